@@ -1,0 +1,69 @@
+#include "engine/log/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+class StderrSink final : public ILogSink {
+public:
+    void Write(LogSeverity severity, std::string_view text) override {
+        std::fprintf(stderr, "[%s] %.*s\n", ToString(severity), static_cast<int>(text.size()), text.data());
+    }
+};
+
+struct LogState {
+    std::mutex mutex;
+    std::shared_ptr<ILogSink> sink = std::make_shared<StderrSink>();
+    std::FILE* file = nullptr;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+const char* ToString(LogSeverity severity) {
+    switch (severity) {
+        case LogSeverity::Message: return "Log";
+        case LogSeverity::Warning: return "Warning";
+        case LogSeverity::Error: return "Error";
+        case LogSeverity::Exception: return "Exception";
+    }
+    return "Log";
+}
+
+void Log::Write(LogSeverity severity, std::string_view text) {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.sink->Write(severity, text);
+    if (state.file) {
+        std::fprintf(state.file, "[%s] %.*s\n", ToString(severity), static_cast<int>(text.size()), text.data());
+        std::fflush(state.file);
+    }
+}
+
+std::shared_ptr<ILogSink> Log::SetSink(std::shared_ptr<ILogSink> sink) {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    auto previous = state.sink;
+    state.sink = sink ? std::move(sink) : std::make_shared<StderrSink>();
+    return previous;
+}
+
+bool Log::SetFile(const std::string& path) {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    if (state.file) {
+        std::fclose(state.file);
+        state.file = nullptr;
+    }
+    if (path.empty()) return true;
+    state.file = std::fopen(path.c_str(), "a");
+    return state.file != nullptr;
+}
+
+}  // namespace engine
