@@ -122,4 +122,19 @@ void AppendFormat(std::string& out, const Culture& culture, std::string_view for
     if (!problem.empty()) Warn(format, problem);
 }
 
+bool IsWellFormedFormat(std::string_view format) {
+    size_t pos = 0;
+    while ((pos = format.find_first_of("{}", pos)) != std::string_view::npos) {
+        if (pos + 1 < format.size() && format[pos + 1] == format[pos]) {
+            pos += 2;
+            continue;
+        }
+        if (format[pos] == '}') return false;
+        const std::optional<Placeholder> placeholder = ReadPlaceholder(format, pos);
+        if (!placeholder) return false;
+        pos = placeholder->end;
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -49,4 +49,9 @@ std::string Format(std::string_view format, const Args&... args) {
     return Format(Culture::Invariant(), format, args...);
 }
 
+// True when every brace in format is doubled or belongs to a placeholder, so that formatting it
+// changes only its placeholders and escapes. Text that came from outside (a server reply, a file)
+// used as a format fails this when it holds a stray brace.
+bool IsWellFormedFormat(std::string_view format);
+
 }  // namespace engine

@@ -157,7 +157,15 @@ TEST(Format, MalformedTextIsWrittenAsItStandsAndLoggedOncePerCall) {
         testsupport::CapturingLogSink capture;
         EXPECT_EQ(Format(c.format, "a", "b"), c.expected) << c.format;
         EXPECT_EQ(capture.Count(engine::LogSeverity::Warning), 1u) << c.format;
+        EXPECT_FALSE(engine::IsWellFormedFormat(c.format)) << c.format;
     }
+}
+
+TEST(Format, WellFormedMeansOnlyPlaceholdersAndEscapes) {
+    for (const char* format : {"", "plain", "{0}", "{{0}}", "{{{0}}}", "a}}b{{c", "{0,-3:00} {12}", "{5}"})
+        EXPECT_TRUE(engine::IsWellFormedFormat(format)) << format;
+    for (const char* format : {"{\"a\":1}", "{{0}", "100% }", "{0}}", "{0:{1}}"})
+        EXPECT_FALSE(engine::IsWellFormedFormat(format)) << format;
 }
 
 TEST(Format, MissingArgumentIsWrittenAsItStandsAndLoggedOnce) {
