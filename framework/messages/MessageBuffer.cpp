@@ -13,11 +13,16 @@ constexpr std::size_t kMaxVarU32Bytes = 5;
 }  // namespace
 
 void MessageBuffer::WriteVarU32(std::uint32_t value) {
-    while (value >= 0x80) {
-        WriteBits((value & 0x7f) | 0x80, 8);
+    // All groups go out in one write of at most 40 bits.
+    std::uint64_t groups = 0;
+    unsigned count = 0;
+    do {
+        std::uint64_t group = value & 0x7f;
         value >>= 7;
-    }
-    WriteBits(value, 8);
+        if (value != 0) group |= 0x80;
+        groups |= group << (8 * count++);
+    } while (value != 0);
+    WriteBits(groups, 8 * count);
 }
 
 std::uint32_t MessageBuffer::ReadVarU32() {

@@ -148,11 +148,16 @@ inline void MessageBuffer::PutBits(std::uint64_t value, unsigned bits) {
     std::uint8_t* const at = storage_.data() + (writeBits_ >> 3);
     const unsigned shift = writeBits_ & 7;
     const std::uint64_t field = LowBits(bits) << shift;
-    // Appending clears everything above the value, so the bits past the length stay zero;
-    // overwriting inside the content keeps the bits around the field.
-    const bool reachesEnd = writeBits_ + bits >= lengthBits_;
-    const std::uint64_t keep = reachesEnd ? (std::uint64_t{1} << shift) - 1 : ~field;
-    StoreWord(at, (LoadWord(at) & keep) | ((value << shift) & field));
+    if (writeBits_ + bits >= lengthBits_) {
+        // Appending keeps only the bits below the position in the first byte and clears all above
+        // the value, so the bits past the length stay zero. Loading that one byte, not the whole
+        // word, lets the processor forward it from the previous store instead of stalling.
+        const std::uint64_t below = at[0] & ((1u << shift) - 1);
+        StoreWord(at, below | ((value << shift) & field));
+    } else {
+        // Overwriting inside the content keeps the bits around the field.
+        StoreWord(at, (LoadWord(at) & ~field) | ((value << shift) & field));
+    }
     writeBits_ += bits;
     if (writeBits_ > lengthBits_) lengthBits_ = writeBits_;
 }

@@ -7,6 +7,7 @@ namespace Vantor {
 namespace {
 
 constexpr std::uint32_t kDelta = 0x9e3779b9;
+constexpr int kCycles = 32;
 
 std::uint32_t LoadBigEndian(const std::uint8_t* at) {
     return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
@@ -24,6 +25,56 @@ std::uint32_t Mix(std::uint32_t v) { return ((v << 4) ^ (v >> 5)) + v; }
 void CheckWholeBlocks(std::size_t size) {
     if (size % Xtea::BlockSize != 0) throw engine::ArgumentError("XTEA works on whole 8-byte blocks");
 }
+
+// Blocks are independent, so several run side by side: one block is a chain of 64 dependent
+// rounds, and interleaving lanes lets the processor overlap them.
+template <int Lanes>
+void LoadLanes(const std::uint8_t* at, std::uint32_t* v0, std::uint32_t* v1) {
+    for (int lane = 0; lane < Lanes; ++lane) {
+        v0[lane] = LoadBigEndian(at + 8 * lane);
+        v1[lane] = LoadBigEndian(at + 8 * lane + 4);
+    }
+}
+
+template <int Lanes>
+void StoreLanes(std::uint8_t* at, const std::uint32_t* v0, const std::uint32_t* v1) {
+    for (int lane = 0; lane < Lanes; ++lane) {
+        StoreBigEndian(at + 8 * lane, v0[lane]);
+        StoreBigEndian(at + 8 * lane + 4, v1[lane]);
+    }
+}
+
+template <int Lanes>
+void EncryptLanes(const std::uint32_t* roundKeys, std::uint8_t* at) {
+    std::uint32_t v0[Lanes], v1[Lanes];
+    LoadLanes<Lanes>(at, v0, v1);
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
+        const std::uint32_t k0 = roundKeys[2 * cycle];
+        const std::uint32_t k1 = roundKeys[2 * cycle + 1];
+#pragma GCC unroll 8
+        for (int lane = 0; lane < Lanes; ++lane) v0[lane] += Mix(v1[lane]) ^ k0;
+#pragma GCC unroll 8
+        for (int lane = 0; lane < Lanes; ++lane) v1[lane] += Mix(v0[lane]) ^ k1;
+    }
+    StoreLanes<Lanes>(at, v0, v1);
+}
+
+template <int Lanes>
+void DecryptLanes(const std::uint32_t* roundKeys, std::uint8_t* at) {
+    std::uint32_t v0[Lanes], v1[Lanes];
+    LoadLanes<Lanes>(at, v0, v1);
+    for (int cycle = kCycles - 1; cycle >= 0; --cycle) {
+        const std::uint32_t k0 = roundKeys[2 * cycle];
+        const std::uint32_t k1 = roundKeys[2 * cycle + 1];
+#pragma GCC unroll 8
+        for (int lane = 0; lane < Lanes; ++lane) v1[lane] -= Mix(v0[lane]) ^ k1;
+#pragma GCC unroll 8
+        for (int lane = 0; lane < Lanes; ++lane) v0[lane] -= Mix(v1[lane]) ^ k0;
+    }
+    StoreLanes<Lanes>(at, v0, v1);
+}
+
+constexpr int kLanes = 8;
 
 }  // namespace
 
@@ -43,36 +94,26 @@ Xtea Xtea::FromPhrase(std::string_view phrase) {
     return Xtea(std::span<const std::uint8_t, KeySize>(digest));
 }
 
-void Xtea::EncryptBlock(std::span<std::uint8_t, BlockSize> block) const {
-    std::uint32_t v0 = LoadBigEndian(block.data());
-    std::uint32_t v1 = LoadBigEndian(block.data() + 4);
-    for (int cycle = 0; cycle < kCycles; ++cycle) {
-        v0 += Mix(v1) ^ roundKeys_[2 * cycle];
-        v1 += Mix(v0) ^ roundKeys_[2 * cycle + 1];
-    }
-    StoreBigEndian(block.data(), v0);
-    StoreBigEndian(block.data() + 4, v1);
-}
+void Xtea::EncryptBlock(std::span<std::uint8_t, BlockSize> block) const { EncryptLanes<1>(roundKeys_.data(), block.data()); }
 
-void Xtea::DecryptBlock(std::span<std::uint8_t, BlockSize> block) const {
-    std::uint32_t v0 = LoadBigEndian(block.data());
-    std::uint32_t v1 = LoadBigEndian(block.data() + 4);
-    for (int cycle = kCycles - 1; cycle >= 0; --cycle) {
-        v1 -= Mix(v0) ^ roundKeys_[2 * cycle + 1];
-        v0 -= Mix(v1) ^ roundKeys_[2 * cycle];
-    }
-    StoreBigEndian(block.data(), v0);
-    StoreBigEndian(block.data() + 4, v1);
-}
+void Xtea::DecryptBlock(std::span<std::uint8_t, BlockSize> block) const { DecryptLanes<1>(roundKeys_.data(), block.data()); }
 
 void Xtea::EncryptBlocks(std::span<std::uint8_t> bytes) const {
     CheckWholeBlocks(bytes.size());
-    for (std::size_t at = 0; at < bytes.size(); at += BlockSize) EncryptBlock(bytes.subspan(at).first<BlockSize>());
+    std::size_t at = 0;
+    for (; at + kLanes * BlockSize <= bytes.size(); at += kLanes * BlockSize) {
+        EncryptLanes<kLanes>(roundKeys_.data(), bytes.data() + at);
+    }
+    for (; at < bytes.size(); at += BlockSize) EncryptLanes<1>(roundKeys_.data(), bytes.data() + at);
 }
 
 void Xtea::DecryptBlocks(std::span<std::uint8_t> bytes) const {
     CheckWholeBlocks(bytes.size());
-    for (std::size_t at = 0; at < bytes.size(); at += BlockSize) DecryptBlock(bytes.subspan(at).first<BlockSize>());
+    std::size_t at = 0;
+    for (; at + kLanes * BlockSize <= bytes.size(); at += kLanes * BlockSize) {
+        DecryptLanes<kLanes>(roundKeys_.data(), bytes.data() + at);
+    }
+    for (; at < bytes.size(); at += BlockSize) DecryptLanes<1>(roundKeys_.data(), bytes.data() + at);
 }
 
 }  // namespace Vantor

@@ -30,8 +30,7 @@ public:
     void DecryptBlocks(std::span<std::uint8_t> bytes) const;
 
 private:
-    static constexpr int kCycles = 32;
-    std::array<std::uint32_t, 2 * kCycles> roundKeys_{};
+    std::array<std::uint32_t, 64> roundKeys_{};  // two per cycle
 };
 
 }  // namespace Vantor

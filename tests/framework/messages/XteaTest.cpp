@@ -34,15 +34,28 @@ TEST(Xtea, MatchesPublishedVectors) {
     }
 }
 
+// Nine blocks cover both the interleaved path (eight at a time) and the single-block tail.
 TEST(Xtea, BlocksAreEncryptedEachOnItsOwn) {
     const auto key = FromHex("000102030405060708090a0b0c0d0e0f");
     const Xtea xtea(std::span<const std::uint8_t, Xtea::KeySize>(key.data(), Xtea::KeySize));
-    auto bytes = FromHex("4142434445464748 0000000000000000 4142434445464748");
+    std::vector<std::uint8_t> bytes;
+    for (int block = 0; block < 9; ++block) {
+        const auto plain = FromHex(block % 2 == 0 ? "4142434445464748" : "0000000000000000");
+        bytes.insert(bytes.end(), plain.begin(), plain.end());
+    }
+    const auto original = bytes;
     xtea.EncryptBlocks(bytes);
-    EXPECT_EQ(ToHex(std::span(bytes).first(8)), "497df3d072612cb5");
-    EXPECT_EQ(ToHex(std::span(bytes).last(8)), "497df3d072612cb5");
+    for (int block = 0; block < 9; ++block) {
+        const auto cipher = ToHex(std::span(bytes).subspan(8 * block, 8));
+        if (block % 2 == 0) {
+            EXPECT_EQ(cipher, "497df3d072612cb5") << "block " << block;
+        } else {
+            EXPECT_EQ(cipher, ToHex(std::span(bytes).subspan(8, 8))) << "equal blocks, equal ciphertext: " << block;
+            EXPECT_NE(cipher, "0000000000000000") << "block " << block;
+        }
+    }
     xtea.DecryptBlocks(bytes);
-    EXPECT_EQ(ToHex(bytes), "414243444546474800000000000000004142434445464748");
+    EXPECT_EQ(bytes, original);
     std::vector<std::uint8_t> partial(12);
     EXPECT_THROW(xtea.EncryptBlocks(partial), engine::ArgumentError);
 }
