@@ -26,7 +26,8 @@ void WriteGuid(MessageBuffer& buffer, std::mt19937_64& random) {
     char guid[37];
     std::snprintf(guid, sizeof guid, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(random()),
                   static_cast<unsigned>(random() & 0xffff), static_cast<unsigned>(random() & 0xffff),
-                  static_cast<unsigned>(random() & 0xffff), static_cast<unsigned long long>(random() & 0xffffffffffffull));
+                  static_cast<unsigned>(random() & 0xffff),
+                  static_cast<unsigned long long>(random() & 0xffffffffffffull));
     buffer.WriteString(guid);
 }
 
@@ -92,11 +93,11 @@ void BM_Lz4(benchmark::State& state) {
     Bytes compressed(std::max<std::size_t>(body.size(), MessageCodec::DataBufferSize));
     Bytes decompressed(body.size());
     for (auto _ : state) {
-        const int size = LZ4_compress_default(reinterpret_cast<const char*>(body.data()),
-                                              reinterpret_cast<char*>(compressed.data()), static_cast<int>(body.size()),
-                                              static_cast<int>(compressed.size()));
-        LZ4_decompress_safe(reinterpret_cast<const char*>(compressed.data()), reinterpret_cast<char*>(decompressed.data()),
-                            size, static_cast<int>(decompressed.size()));
+        const int size =
+            LZ4_compress_default(reinterpret_cast<const char*>(body.data()), reinterpret_cast<char*>(compressed.data()),
+                                 static_cast<int>(body.size()), static_cast<int>(compressed.size()));
+        LZ4_decompress_safe(reinterpret_cast<const char*>(compressed.data()),
+                            reinterpret_cast<char*>(decompressed.data()), size, static_cast<int>(decompressed.size()));
         benchmark::DoNotOptimize(decompressed.data());
         benchmark::ClobberMemory();
     }

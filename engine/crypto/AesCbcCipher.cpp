@@ -57,8 +57,8 @@ std::vector<std::uint8_t> AesCbcCipher::Run(std::span<const std::uint8_t> input,
     std::vector<std::uint8_t> output(input.size() + BlockSize);
     int written = 0;
     static const std::uint8_t empty = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.empty() ? &empty : input.data(),
-                         inputLength) != 1) {
+    const std::uint8_t* const in = input.empty() ? &empty : input.data();
+    if (EVP_CipherUpdate(context.get(), output.data(), &written, in, inputLength) != 1) {
         cryptodetail::ThrowLibraryError("AES");
     }
     int last = 0;

@@ -48,7 +48,9 @@ void MessageBuffer::WriteString(std::string_view text) {
     WriteBytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
-void MessageBuffer::WriteString(const char* text) { WriteString(text ? std::string_view(text) : std::string_view()); }
+void MessageBuffer::WriteString(const char* text) {
+    WriteString(text ? std::string_view(text) : std::string_view());
+}
 
 void MessageBuffer::WriteBytes(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return;

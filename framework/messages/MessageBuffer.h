@@ -64,7 +64,7 @@ public:
     std::uint32_t ReadVarU32();
     // The bytes as they arrived; they are not checked to be valid UTF-8.
     std::string ReadString();
-    void ReadString(std::string& out);  // reuses out's storage
+    void ReadString(std::string& out);            // reuses out's storage
     void ReadBytes(std::span<std::uint8_t> out);  // takes exactly out.size() bytes
     std::vector<std::uint8_t> ReadBytes(std::size_t count);
 

@@ -52,14 +52,24 @@ std::string MessageCodec::PublicKey() {
     return settings.publicKey;
 }
 
-void MessageCodec::SetEnableCompression(bool enabled) { ClassSettings().enableCompression = enabled; }
-bool MessageCodec::EnableCompression() { return ClassSettings().enableCompression; }
-void MessageCodec::SetEnableEncryption(bool enabled) { ClassSettings().enableEncryption = enabled; }
-bool MessageCodec::EnableEncryption() { return ClassSettings().enableEncryption; }
+void MessageCodec::SetEnableCompression(bool enabled) {
+    ClassSettings().enableCompression = enabled;
+}
+bool MessageCodec::EnableCompression() {
+    return ClassSettings().enableCompression;
+}
+void MessageCodec::SetEnableEncryption(bool enabled) {
+    ClassSettings().enableEncryption = enabled;
+}
+bool MessageCodec::EnableEncryption() {
+    return ClassSettings().enableEncryption;
+}
 
 MessageCodec::MessageCodec() : encryption_(Xtea::FromPhrase(PublicKey())) {}
 
-void MessageCodec::SetEncryptionKey(std::string_view phrase) { encryption_ = Xtea::FromPhrase(phrase); }
+void MessageCodec::SetEncryptionKey(std::string_view phrase) {
+    encryption_ = Xtea::FromPhrase(phrase);
+}
 
 void MessageCodec::EncodeMessage(MessageBuffer& message) {
     encodedFlag_ = ControlFlag::None;
@@ -105,7 +115,8 @@ void MessageCodec::CompressMessage(MessageBuffer& message) {
 void MessageCodec::EncryptMessage(MessageBuffer& message) {
     const std::size_t plainSize = message.LengthBytes();
     if (plainSize > 0xffffffffu - Xtea::BlockSize) throw engine::ArgumentError("Message is too large to encrypt");
-    const std::size_t sealedSize = (plainSize + kPlainLengthSize + Xtea::BlockSize - 1) / Xtea::BlockSize * Xtea::BlockSize;
+    const std::size_t sealedSize =
+        (plainSize + kPlainLengthSize + Xtea::BlockSize - 1) / Xtea::BlockSize * Xtea::BlockSize;
     message.ResizeBytes(sealedSize);  // the filler comes in as zero bytes
     const auto bytes = message.MutableBytes();
     StoreLittleEndian(bytes.data() + sealedSize - kPlainLengthSize, static_cast<std::uint32_t>(plainSize),

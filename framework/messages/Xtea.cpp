@@ -20,7 +20,9 @@ void StoreBigEndian(std::uint8_t* at, std::uint32_t word) {
     at[3] = static_cast<std::uint8_t>(word);
 }
 
-std::uint32_t Mix(std::uint32_t v) { return ((v << 4) ^ (v >> 5)) + v; }
+std::uint32_t Mix(std::uint32_t v) {
+    return ((v << 4) ^ (v >> 5)) + v;
+}
 
 void CheckWholeBlocks(std::size_t size) {
     if (size % Xtea::BlockSize != 0) throw engine::ArgumentError("XTEA works on whole 8-byte blocks");
@@ -94,9 +96,13 @@ Xtea Xtea::FromPhrase(std::string_view phrase) {
     return Xtea(std::span<const std::uint8_t, KeySize>(digest));
 }
 
-void Xtea::EncryptBlock(std::span<std::uint8_t, BlockSize> block) const { EncryptLanes<1>(roundKeys_.data(), block.data()); }
+void Xtea::EncryptBlock(std::span<std::uint8_t, BlockSize> block) const {
+    EncryptLanes<1>(roundKeys_.data(), block.data());
+}
 
-void Xtea::DecryptBlock(std::span<std::uint8_t, BlockSize> block) const { DecryptLanes<1>(roundKeys_.data(), block.data()); }
+void Xtea::DecryptBlock(std::span<std::uint8_t, BlockSize> block) const {
+    DecryptLanes<1>(roundKeys_.data(), block.data());
+}
 
 void Xtea::EncryptBlocks(std::span<std::uint8_t> bytes) const {
     CheckWholeBlocks(bytes.size());

@@ -12,7 +12,9 @@ using testsupport::ToHex;
 
 namespace {
 
-std::span<const std::uint8_t> Text(const std::string& text) { return Crypto::Bytes(text); }
+std::span<const std::uint8_t> Text(const std::string& text) {
+    return Crypto::Bytes(text);
+}
 
 }  // namespace
 

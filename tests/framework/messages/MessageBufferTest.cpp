@@ -10,13 +10,15 @@
 #include "engine/core/Error.h"
 #include "tests/support/Hex.h"
 
-using Vantor::MessageBuffer;
 using testsupport::FromHex;
 using testsupport::ToHex;
+using Vantor::MessageBuffer;
 
 namespace {
 
-std::string Hex(const MessageBuffer& buffer) { return ToHex(buffer.Bytes()); }
+std::string Hex(const MessageBuffer& buffer) {
+    return ToHex(buffer.Bytes());
+}
 
 struct PrimitiveCase {
     const char* name;
@@ -87,9 +89,25 @@ TEST(MessageBuffer, WritesTheDocumentedBitLayout) {
     };
     const Case cases[] = {
         {"u16 little-endian", [](auto& b) { b.WriteU16(0x1234); }, "3412"},
-        {"bool then u8", [](auto& b) { b.WriteBool(true); b.WriteU8(0xff); }, "ff01"},
-        {"three bools", [](auto& b) { b.WriteBool(true); b.WriteBool(false); b.WriteBool(true); }, "05"},
-        {"i32 -1 after a bit", [](auto& b) { b.WriteBool(false); b.WriteI32(-1); }, "feffffff01"},
+        {"bool then u8",
+         [](auto& b) {
+             b.WriteBool(true);
+             b.WriteU8(0xff);
+         },
+         "ff01"},
+        {"three bools",
+         [](auto& b) {
+             b.WriteBool(true);
+             b.WriteBool(false);
+             b.WriteBool(true);
+         },
+         "05"},
+        {"i32 -1 after a bit",
+         [](auto& b) {
+             b.WriteBool(false);
+             b.WriteI32(-1);
+         },
+         "feffffff01"},
         {"f32 1.0", [](auto& b) { b.WriteF32(1.0f); }, "0000803f"},
         {"f64 -2.0", [](auto& b) { b.WriteF64(-2.0); }, "00000000000000c0"},
         {"null text", [](auto& b) { b.WriteString(static_cast<const char*>(nullptr)); }, "00"},
@@ -105,8 +123,8 @@ TEST(MessageBuffer, WritesTheDocumentedBitLayout) {
 
 TEST(MessageBuffer, VarIntEdgeValues) {
     const std::pair<std::uint32_t, const char*> cases[] = {
-        {0, "00"}, {1, "01"}, {127, "7f"}, {128, "8001"}, {300, "ac02"}, {16383, "ff7f"}, {16384, "808001"},
-        {0xffffffffu, "ffffffff0f"},
+        {0, "00"},     {1, "01"},       {127, "7f"},       {128, "8001"},
+        {300, "ac02"}, {16383, "ff7f"}, {16384, "808001"}, {0xffffffffu, "ffffffff0f"},
     };
     for (const auto& [value, hex] : cases) {
         MessageBuffer buffer;

@@ -9,12 +9,12 @@
 #include "engine/crypto/Crypto.h"
 #include "tests/support/Hex.h"
 
+using testsupport::FromHex;
+using testsupport::ToHex;
 using Vantor::ControlFlag;
 using Vantor::MessageBuffer;
 using Vantor::MessageCodec;
 using Vantor::Xtea;
-using testsupport::FromHex;
-using testsupport::ToHex;
 
 namespace {
 
@@ -40,7 +40,9 @@ MessageBuffer Message(const Bytes& bytes) {
     return message;
 }
 
-Bytes Content(const MessageBuffer& message) { return {message.Bytes().begin(), message.Bytes().end()}; }
+Bytes Content(const MessageBuffer& message) {
+    return {message.Bytes().begin(), message.Bytes().end()};
+}
 
 // The class-wide settings are global; every test starts from the defaults and leaves them so.
 class MessageCodecTest : public testing::Test {
@@ -81,7 +83,8 @@ TEST_F(MessageCodecTest, EveryFlagCombinationRoundTrips) {
         bool compression;
         bool encryption;
     };
-    for (const Setting setting : {Setting{false, false}, Setting{true, false}, Setting{false, true}, Setting{true, true}}) {
+    for (const Setting setting :
+         {Setting{false, false}, Setting{true, false}, Setting{false, true}, Setting{true, true}}) {
         Configure(setting.compression, setting.encryption);
         for (const std::size_t size : {0u, 1u, 3u, 4u, 7u, 8u, 100u, 5000u}) {
             for (const Bytes& body : {Compressible(size), Random(size)}) {
@@ -157,8 +160,8 @@ TEST_F(MessageCodecTest, WireFormIsTheDocumentedOne) {
 
     ASSERT_EQ(wire[0] | wire[1] << 8, 3000);
     Bytes decoded(3000);
-    ASSERT_EQ(LZ4_decompress_safe(reinterpret_cast<const char*>(wire.data() + 2), reinterpret_cast<char*>(decoded.data()),
-                                  static_cast<int>(plain - 2), 3000),
+    ASSERT_EQ(LZ4_decompress_safe(reinterpret_cast<const char*>(wire.data() + 2),
+                                  reinterpret_cast<char*>(decoded.data()), static_cast<int>(plain - 2), 3000),
               3000);
     EXPECT_EQ(decoded, body);
 }

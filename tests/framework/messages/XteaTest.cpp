@@ -5,9 +5,9 @@
 #include "engine/core/Error.h"
 #include "tests/support/Hex.h"
 
-using Vantor::Xtea;
 using testsupport::FromHex;
 using testsupport::ToHex;
+using Vantor::Xtea;
 
 // Published XTEA vectors with big-endian words: the first two from the XTEA test suites of public
 // crypto libraries, the third (an endian-symmetric key and block) from a sci.crypt thread
