@@ -24,10 +24,6 @@ std::uint32_t Mix(std::uint32_t v) {
     return ((v << 4) ^ (v >> 5)) + v;
 }
 
-void CheckWholeBlocks(std::size_t size) {
-    if (size % Xtea::BlockSize != 0) throw engine::ArgumentError("XTEA works on whole 8-byte blocks");
-}
-
 // Blocks are independent, so several run side by side: one block is a chain of 64 dependent
 // rounds, and interleaving lanes lets the processor overlap them.
 template <int Lanes>
@@ -78,6 +74,19 @@ void DecryptLanes(const std::uint32_t* roundKeys, std::uint8_t* at) {
 
 constexpr int kLanes = 8;
 
+using LaneFunction = void (*)(const std::uint32_t*, std::uint8_t*);
+
+// Eight blocks at a time while they last, then one at a time.
+template <LaneFunction Wide, LaneFunction Single>
+void RunBlocks(const std::uint32_t* roundKeys, std::span<std::uint8_t> bytes) {
+    if (bytes.size() % Xtea::BlockSize != 0) throw engine::ArgumentError("XTEA works on whole 8-byte blocks");
+    std::size_t at = 0;
+    for (; at + kLanes * Xtea::BlockSize <= bytes.size(); at += kLanes * Xtea::BlockSize) {
+        Wide(roundKeys, bytes.data() + at);
+    }
+    for (; at < bytes.size(); at += Xtea::BlockSize) Single(roundKeys, bytes.data() + at);
+}
+
 }  // namespace
 
 Xtea::Xtea(std::span<const std::uint8_t, KeySize> key) {
@@ -105,21 +114,11 @@ void Xtea::DecryptBlock(std::span<std::uint8_t, BlockSize> block) const {
 }
 
 void Xtea::EncryptBlocks(std::span<std::uint8_t> bytes) const {
-    CheckWholeBlocks(bytes.size());
-    std::size_t at = 0;
-    for (; at + kLanes * BlockSize <= bytes.size(); at += kLanes * BlockSize) {
-        EncryptLanes<kLanes>(roundKeys_.data(), bytes.data() + at);
-    }
-    for (; at < bytes.size(); at += BlockSize) EncryptLanes<1>(roundKeys_.data(), bytes.data() + at);
+    RunBlocks<EncryptLanes<kLanes>, EncryptLanes<1>>(roundKeys_.data(), bytes);
 }
 
 void Xtea::DecryptBlocks(std::span<std::uint8_t> bytes) const {
-    CheckWholeBlocks(bytes.size());
-    std::size_t at = 0;
-    for (; at + kLanes * BlockSize <= bytes.size(); at += kLanes * BlockSize) {
-        DecryptLanes<kLanes>(roundKeys_.data(), bytes.data() + at);
-    }
-    for (; at < bytes.size(); at += BlockSize) DecryptLanes<1>(roundKeys_.data(), bytes.data() + at);
+    RunBlocks<DecryptLanes<kLanes>, DecryptLanes<1>>(roundKeys_.data(), bytes);
 }
 
 }  // namespace Vantor
