@@ -1,6 +1,8 @@
 // MessageCodec encode+decode of change-set-like bodies, next to its two primitives on the same
 // bytes: LZ4 compress+decompress of the body, and XTEA encrypt+decrypt of what the codec encrypts.
 // The codec should cost at most 1.1x the sum of the two; the table at the end gives the ratio.
+// On a shared machine, run with --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+// so that clock drift between the three groups does not masquerade as codec overhead.
 
 #include <benchmark/benchmark.h>
 #include <lz4.h>
