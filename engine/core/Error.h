@@ -25,6 +25,12 @@ public:
     using ArgumentError::ArgumentError;
 };
 
+// A dynamic value could not be converted to the type asked for (see Value::As).
+class InvalidCastError : public ArgumentError {
+public:
+    using ArgumentError::ArgumentError;
+};
+
 // An operation was called in a state that does not allow it.
 class InvalidOperationError : public Error {
 public:

@@ -1,0 +1,44 @@
+#include "engine/core/Object.h"
+
+#include <atomic>
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+uint64_t NextInstanceId() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+const PropertyInfo& RequireProperty(const Object& object, std::string_view name) {
+    const PropertyInfo* property = object.GetType().FindProperty(name);
+    if (!property) {
+        throw ArgumentError(object.GetType().Name() + " has no property '" + std::string(name) + "'");
+    }
+    return *property;
+}
+
+}  // namespace
+
+Object::Object() : id_(NextInstanceId()) {}
+Object::Object(const Object&) : id_(NextInstanceId()) {}
+Object::~Object() = default;
+
+const TypeInfo& Object::StaticType() {
+    static const TypeInfo& type = TypeRegistry::Global().Add(std::make_unique<TypeInfo>("Object", TypeKind::Class));
+    return type;
+}
+
+const TypeInfo& Object::GetType() const { return StaticType(); }
+
+bool Object::IsA(const TypeInfo& type) const { return GetType().IsA(type); }
+
+std::string Object::DebugName() const { return GetType().Name() + " #" + std::to_string(id_); }
+
+Value Object::GetProperty(std::string_view name) const { return RequireProperty(*this, name).Get(*this); }
+
+void Object::SetProperty(std::string_view name, const Value& value) { RequireProperty(*this, name).Set(*this, value); }
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#pragma once
+// Object: the base of everything the reflection layer sees (components, scene objects, records,
+// bindable sources). It knows its runtime type, has a process-unique instance id, and can be
+// referred to weakly: an ObjectRef or a Ref<T> reads nullptr once the object is gone, so a value
+// or a field never dangles.
+//
+// A reflected class writes ENGINE_OBJECT(Class, Base) as the first line of its body and
+// ENGINE_REGISTER(Class) in its source file; its properties go in one static Describe block (see
+// TypeBuilder.h):
+//
+//   class Mover : public engine::Component {
+//       ENGINE_OBJECT(Mover, engine::Component)
+//   public:
+//       static void Describe(engine::TypeBuilder<Mover>& t);
+//       ...
+//   };
+//   ENGINE_REGISTER(Mover)   // in Mover.cpp
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Lifeline.h"
+
+namespace engine {
+
+class TypeInfo;
+class Value;
+
+namespace detail {
+struct ClassAccess;
+}
+
+class Object {
+public:
+    using ReflectedBase = void;
+    static constexpr const char* ReflectedName = "Object";
+
+    Object();
+    // A copy is another object: it gets its own id, and references to the original stay with it.
+    Object(const Object& other);
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object();
+
+    static const TypeInfo& StaticType();
+    virtual const TypeInfo& GetType() const;
+    bool IsA(const TypeInfo& type) const;
+    template <class T>
+    bool Is() const { return IsA(T::StaticType()); }
+
+    uint64_t InstanceId() const { return id_; }
+    // For logs and Value::ToString: the type name and id, or what a subclass finds more telling.
+    virtual std::string DebugName() const;
+
+    // Reflection by property name, through the runtime class and its bases. Both throw
+    // ArgumentError for an unknown name; Set throws InvalidCastError for a value of the wrong type
+    // and InvalidOperationError for a read-only property.
+    Value GetProperty(std::string_view name) const;
+    void SetProperty(std::string_view name, const Value& value);
+
+private:
+    friend class ObjectRef;
+    uint64_t id_;
+    Lifeline lifeline_;
+};
+
+// A weak reference to any object.
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    ObjectRef(const Object* object)
+        : token_(object ? object->lifeline_.TokenFor(const_cast<Object*>(object)) : nullptr) {}
+
+    Object* Get() const { return token_ ? static_cast<Object*>(*token_) : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+    // Two references are equal when they read the same object now (two dead ones are equal).
+    bool operator==(const ObjectRef& other) const { return Get() == other.Get(); }
+
+private:
+    Lifeline::Token token_;
+};
+
+// A typed weak reference: the field type for "a pointer to an object" in reflected classes.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* object) : ref_(object) {}
+
+    T* Get() const { return static_cast<T*>(ref_.Get()); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& other) const { return ref_ == other.ref_; }
+    const ObjectRef& Untyped() const { return ref_; }
+
+private:
+    ObjectRef ref_;
+};
+
+// The object as a T, or nullptr when it is not one.
+template <class T>
+T* ObjectCast(Object* object) {
+    return object && object->Is<T>() ? static_cast<T*>(object) : nullptr;
+}
+template <class T>
+const T* ObjectCast(const Object* object) {
+    return object && object->Is<T>() ? static_cast<const T*>(object) : nullptr;
+}
+
+}  // namespace engine
+
+#define ENGINE_OBJECT(Class, Base)                              \
+public:                                                         \
+    using ReflectedBase = Base;                                 \
+    static constexpr const char* ReflectedName = #Class;        \
+    static const ::engine::TypeInfo& StaticType();              \
+    const ::engine::TypeInfo& GetType() const override;         \
+                                                                \
+private:                                                        \
+    friend struct ::engine::detail::ClassAccess;

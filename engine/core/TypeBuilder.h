@@ -1,0 +1,194 @@
+#pragma once
+// Registration: one short block per class, one line per property; nothing else lists the fields.
+//
+//   // Mover.h
+//   class Mover : public engine::Component {
+//       ENGINE_OBJECT(Mover, engine::Component)
+//   public:
+//       float Speed() const;
+//       void SetSpeed(float speed);
+//   private:
+//       static void Describe(engine::TypeBuilder<Mover>& t);
+//       std::string label_;
+//       engine::Ref<engine::SceneObject> target_;
+//   };
+//
+//   // Mover.cpp
+//   ENGINE_REGISTER(Mover)
+//   void Mover::Describe(engine::TypeBuilder<Mover>& t) {
+//       t.Property("speed", &Mover::Speed, &Mover::SetSpeed);
+//       t.Field("label", &Mover::label_).Meta("order", 2);
+//       t.Field("target", &Mover::target_);
+//   }
+//
+// Getters and setters may be member functions, data members or callables taking (const T&) and
+// (T&, value). A class without properties needs no Describe. Enumerations and value types:
+//
+//   enum class Mood { Calm, Happy = 4 };
+//   ENGINE_ENUM(Mood, Calm, Happy)           // next to the enum, in its namespace
+//   ENGINE_VALUE_TYPE(DateTime)              // needs operator==; ToString() is used when present
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/TypeInfo.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+// Returned by the builder's lines, to attach metadata to the property just added.
+class PropertyEntry {
+public:
+    explicit PropertyEntry(PropertyInfo& property) : property_(property) {}
+    PropertyEntry& Meta(std::string key, Value value) {
+        property_.SetMeta(std::move(key), std::move(value));
+        return *this;
+    }
+
+private:
+    PropertyInfo& property_;
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& type) : type_(type) {}
+
+    // A read-only property.
+    template <class Getter>
+    PropertyEntry Property(std::string name, Getter getter) {
+        using P = PropertyType<Getter>;
+        return Add(std::move(name), ValueType::Of<P>(), ReadWith(std::move(getter)), nullptr);
+    }
+
+    template <class Getter, class Setter>
+    PropertyEntry Property(std::string name, Getter getter, Setter setter) {
+        using P = PropertyType<Getter>;
+        PropertyInfo::Setter write = [setter = std::move(setter)](Object& target, const Value& value) {
+            std::invoke(setter, static_cast<T&>(target), value.As<P>());
+        };
+        return Add(std::move(name), ValueType::Of<P>(), ReadWith(std::move(getter)), std::move(write));
+    }
+
+    // A data member, read and written directly.
+    template <class M, class C>
+    PropertyEntry Field(std::string name, M C::*field) {
+        static_assert(std::is_base_of_v<C, T>, "the field belongs to another class");
+        PropertyInfo::Setter write = [field](Object& target, const Value& value) {
+            static_cast<T&>(target).*field = value.As<M>();
+        };
+        return Add(std::move(name), ValueType::Of<M>(), ReadWith(field), std::move(write));
+    }
+
+private:
+    template <class Getter>
+    using PropertyType = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
+
+    template <class Getter>
+    static PropertyInfo::Getter ReadWith(Getter getter) {
+        return [getter = std::move(getter)](const Object& target) {
+            return Value(std::invoke(getter, static_cast<const T&>(target)));
+        };
+    }
+
+    PropertyEntry Add(std::string name, ValueType type, PropertyInfo::Getter read, PropertyInfo::Setter write) {
+        return PropertyEntry(type_.AddProperty(PropertyInfo(std::move(name), type, type_, std::move(read), std::move(write))));
+    }
+
+    TypeInfo& type_;
+};
+
+namespace detail {
+
+// A friend of every reflected class (ENGINE_OBJECT), so Describe may be private.
+struct ClassAccess {
+    template <class T>
+    static void Describe(TypeBuilder<T>& builder) {
+        if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
+    }
+};
+
+template <class T>
+const TypeInfo& NewClassType() {
+    const TypeInfo* base = nullptr;
+    if constexpr (!std::is_void_v<typename T::ReflectedBase>) {
+        static_assert(std::is_base_of_v<typename T::ReflectedBase, T>, "ENGINE_OBJECT names a class that is not a base");
+        base = &T::ReflectedBase::StaticType();
+    }
+    auto type = std::make_unique<TypeInfo>(T::ReflectedName, TypeKind::Class, base);
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        type->SetFactory([]() -> std::unique_ptr<Object> { return std::make_unique<T>(); });
+    }
+    type->SetDescriber([](TypeInfo& info) {
+        TypeBuilder<T> builder(info);
+        ClassAccess::Describe(builder);
+    });
+    return TypeRegistry::Global().Add(std::move(type));
+}
+
+// Splits the stringified enumerator list of ENGINE_ENUM.
+std::vector<std::string> SplitEnumeratorNames(std::string_view list);
+
+template <class E, size_t N>
+const TypeInfo& NewEnumType(const char* name, std::string_view list, const std::array<E, N>& values) {
+    const std::vector<std::string> names = SplitEnumeratorNames(list);
+    auto type = std::make_unique<TypeInfo>(name, TypeKind::Enum);
+    for (size_t i = 0; i < N && i < names.size(); ++i) type->AddEnumerator(names[i], static_cast<int64_t>(values[i]));
+    return TypeRegistry::Global().Add(std::move(type));
+}
+
+template <class T>
+const TypeInfo& NewValueType(const char* name) {
+    auto type = std::make_unique<TypeInfo>(name, TypeKind::ValueType);
+    TypeInfo::ValueOps ops;
+    ops.equals = [](const std::any& a, const std::any& b) {
+        return std::any_cast<const T&>(a) == std::any_cast<const T&>(b);
+    };
+    ops.text = [](const std::any& a) -> std::string {
+        const T& value = std::any_cast<const T&>(a);
+        if constexpr (requires { std::string(value.ToString()); }) return std::string(value.ToString());
+        else if constexpr (requires { std::string(ToString(value)); }) return std::string(ToString(value));
+        else return EngineValueTypeInfo(static_cast<const T*>(nullptr)).Name();
+    };
+    type->SetValueOps(ops);
+    return TypeRegistry::Global().Add(std::move(type));
+}
+
+}  // namespace detail
+}  // namespace engine
+
+#define ENGINE_CONCAT_INNER(a, b) a##b
+#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
+
+// In the class's source file, at the namespace of the class.
+#define ENGINE_REGISTER(Class)                                                                    \
+    const ::engine::TypeInfo& Class::StaticType() {                                              \
+        static const ::engine::TypeInfo& type = ::engine::detail::NewClassType<Class>();         \
+        return type;                                                                              \
+    }                                                                                             \
+    const ::engine::TypeInfo& Class::GetType() const { return StaticType(); }                     \
+    [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_CONCAT(engineRegistered_, __COUNTER__) = \
+        Class::StaticType();
+
+// Next to the enumeration, in its namespace; lists the enumerators by name.
+#define ENGINE_ENUM(Enum, ...)                                                                    \
+    [[maybe_unused]] inline const ::engine::TypeInfo& EngineEnumTypeInfo(const Enum*) {          \
+        static const ::engine::TypeInfo& type = ::engine::detail::NewEnumType<Enum>(              \
+            #Enum, #__VA_ARGS__, [] {                                                             \
+                using enum Enum;                                                                  \
+                return std::array{__VA_ARGS__};                                                   \
+            }());                                                                                 \
+        return type;                                                                              \
+    }
+
+// Next to the value type, in its namespace.
+#define ENGINE_VALUE_TYPE(Type)                                                                   \
+    [[maybe_unused]] inline const ::engine::TypeInfo& EngineValueTypeInfo(const Type*) {         \
+        static const ::engine::TypeInfo& type = ::engine::detail::NewValueType<Type>(#Type);      \
+        return type;                                                                              \
+    }

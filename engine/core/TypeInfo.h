@@ -1,0 +1,128 @@
+#pragma once
+// TypeInfo: what the reflection layer knows about one registered type.
+// - A class: its base, an optional factory, and its property table (name -> value type, getter,
+//   optional setter). Lookups by property name go through the base chain, own properties first.
+// - An enumeration: its enumerators (name <-> number).
+// - A value type (boxed in Value): equality and a debug text form.
+// TypeInfos are built once, by the registration macros of TypeBuilder.h, and never change after;
+// reading them is safe from any thread. A class's property block runs on the first look at its
+// properties, so property types may name classes whose registration has not run yet.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+namespace engine {
+
+enum class TypeKind : uint8_t { Class, Enum, ValueType };
+
+class PropertyInfo {
+public:
+    using Getter = std::function<Value(const Object&)>;
+    using Setter = std::function<void(Object&, const Value&)>;
+
+    PropertyInfo(std::string name, ValueType type, const TypeInfo& owner, Getter getter, Setter setter);
+
+    const std::string& Name() const { return name_; }
+    const ValueType& Type() const { return type_; }
+    // The class that declared the property.
+    const TypeInfo& Owner() const { return *owner_; }
+    bool IsWritable() const { return static_cast<bool>(setter_); }
+
+    // ArgumentError when target is not an Owner(); Set also throws InvalidCastError when the value
+    // does not convert to the property's type and InvalidOperationError when it is read-only.
+    Value Get(const Object& target) const;
+    void Set(Object& target, const Value& value) const;
+
+    // Data the layers above attach to a property (a record field's place in its wire and JSON
+    // forms, an editor hint): nullptr when the key was never set.
+    const Value* Meta(std::string_view key) const;
+    void SetMeta(std::string key, Value value);
+
+private:
+    void CheckTarget(const Object& target) const;
+
+    std::string name_;
+    ValueType type_;
+    const TypeInfo* owner_;
+    Getter getter_;
+    Setter setter_;
+    std::vector<std::pair<std::string, Value>> meta_;
+};
+
+struct EnumEntry {
+    std::string name;
+    int64_t number;
+};
+
+class TypeInfo {
+public:
+    using Factory = std::unique_ptr<Object> (*)();
+    using Describer = void (*)(TypeInfo&);
+    struct ValueOps {
+        bool (*equals)(const std::any&, const std::any&);
+        std::string (*text)(const std::any&);
+    };
+
+    TypeInfo(std::string name, TypeKind kind, const TypeInfo* base = nullptr);
+    TypeInfo(const TypeInfo&) = delete;
+    TypeInfo& operator=(const TypeInfo&) = delete;
+
+    const std::string& Name() const { return name_; }
+    TypeKind Kind() const { return kind_; }
+    const TypeInfo* Base() const { return base_; }
+    // This type, or derived from it.
+    bool IsA(const TypeInfo& other) const;
+
+    // Classes.
+    bool CanCreate() const { return factory_ != nullptr; }
+    // A new default instance, or nullptr for an abstract class or one without a default constructor.
+    std::unique_ptr<Object> Create() const { return factory_ ? factory_() : nullptr; }
+    const PropertyInfo* FindProperty(std::string_view name) const;
+    std::span<const PropertyInfo> OwnProperties() const;
+    // Every property, the root class's first.
+    template <class F>
+    void ForEachProperty(F&& visit) const {
+        if (base_) base_->ForEachProperty(visit);
+        for (const PropertyInfo& property : OwnProperties()) visit(property);
+    }
+
+    // Enumerations.
+    std::span<const EnumEntry> Enumerators() const { return enumerators_; }
+    const EnumEntry* FindEnumerator(std::string_view name) const;
+    const EnumEntry* FindEnumerator(int64_t number) const;
+
+    // Value types.
+    const ValueOps* Ops() const { return kind_ == TypeKind::ValueType ? &ops_ : nullptr; }
+
+    // Building; only the registration code in TypeBuilder.h calls these.
+    void SetFactory(Factory factory) { factory_ = factory; }
+    void SetDescriber(Describer describer) { describer_ = describer; }
+    PropertyInfo& AddProperty(PropertyInfo property);
+    void AddEnumerator(std::string name, int64_t number);
+    void SetValueOps(ValueOps ops) { ops_ = ops; }
+
+private:
+    void EnsureDescribed() const;
+
+    std::string name_;
+    TypeKind kind_;
+    const TypeInfo* base_;
+    Factory factory_ = nullptr;
+    Describer describer_ = nullptr;
+    mutable std::once_flag described_;
+    mutable std::vector<PropertyInfo> properties_;
+    std::vector<EnumEntry> enumerators_;
+    ValueOps ops_{};
+};
+
+}  // namespace engine

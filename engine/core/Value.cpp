@@ -1,0 +1,247 @@
+#include "engine/core/Value.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+namespace {
+
+constexpr double kTwoTo63 = 9223372036854775808.0;
+constexpr double kTwoTo64 = 18446744073709551616.0;
+
+// The float or double nearest to a whole number, when it is that number exactly.
+template <class F>
+std::optional<F> ExactFloat(int64_t number) {
+    const F converted = static_cast<F>(number);
+    if (converted >= static_cast<F>(kTwoTo63) || static_cast<int64_t>(converted) != number) return std::nullopt;
+    return converted;
+}
+
+template <class F>
+std::optional<F> ExactFloat(uint64_t number) {
+    const F converted = static_cast<F>(number);
+    if (converted >= static_cast<F>(kTwoTo64) || static_cast<uint64_t>(converted) != number) return std::nullopt;
+    return converted;
+}
+
+std::string ShortestText(double number) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return std::string(buffer, result.ptr);
+}
+
+std::string ShortestText(float number) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+const char* ToString(ValueKind kind) {
+    static constexpr const char* names[] = {"Null",  "Bool",   "Int8",   "UInt8",   "Int16",   "UInt16",    "Int32",
+                                            "UInt32", "Int64",  "UInt64", "Float",   "Double",  "Text",      "Enum",
+                                            "Colour", "Vector2", "Vector3", "Object", "Collection", "Boxed"};
+    const auto index = static_cast<size_t>(kind);
+    return index < std::size(names) ? names[index] : "Unknown";
+}
+
+std::string ValueType::ToString() const {
+    std::string text = engine::ToString(kind);
+    if (type) text += "(" + type->Name() + ")";
+    return text;
+}
+
+std::string_view EnumValue::Name() const {
+    const EnumEntry* entry = type ? type->FindEnumerator(number) : nullptr;
+    return entry ? std::string_view(entry->name) : std::string_view();
+}
+
+bool BoxedValue::operator==(const BoxedValue& other) const {
+    if (type != other.type) return false;
+    if (!type || !value.has_value() || !other.value.has_value()) return value.has_value() == other.value.has_value();
+    return type->Ops()->equals(value, other.value);
+}
+
+ValueType Value::Type() const {
+    switch (Kind()) {
+        case ValueKind::Enum: return {ValueKind::Enum, std::get<EnumValue>(storage_).type};
+        case ValueKind::Object: {
+            const Object* object = std::get<ObjectRef>(storage_).Get();
+            return {ValueKind::Object, object ? &object->GetType() : &Object::StaticType()};
+        }
+        case ValueKind::Collection: {
+            const Object* object = std::get<CollectionRef>(storage_).Get();
+            return {ValueKind::Collection, object ? &object->GetType() : &Collection::StaticType()};
+        }
+        case ValueKind::Boxed: return {ValueKind::Boxed, std::get<BoxedValue>(storage_).type};
+        default: return {Kind(), nullptr};
+    }
+}
+
+std::optional<int64_t> Value::ToSigned() const {
+    return std::visit(
+        [](const auto& stored) -> std::optional<int64_t> {
+            using T = std::decay_t<decltype(stored)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                return std::nullopt;
+            } else if constexpr (std::is_same_v<T, uint64_t>) {
+                if (stored > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+                return static_cast<int64_t>(stored);
+            } else if constexpr (std::is_integral_v<T>) {
+                return static_cast<int64_t>(stored);
+            } else if constexpr (std::is_floating_point_v<T>) {
+                const double number = stored;
+                if (std::trunc(number) != number || number < -kTwoTo63 || number >= kTwoTo63) return std::nullopt;
+                return static_cast<int64_t>(number);
+            } else if constexpr (std::is_same_v<T, EnumValue>) {
+                return stored.number;
+            } else {
+                return std::nullopt;
+            }
+        },
+        storage_);
+}
+
+std::optional<uint64_t> Value::ToUnsigned() const {
+    return std::visit(
+        [](const auto& stored) -> std::optional<uint64_t> {
+            using T = std::decay_t<decltype(stored)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                return std::nullopt;
+            } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+                if (stored < 0) return std::nullopt;
+                return static_cast<uint64_t>(stored);
+            } else if constexpr (std::is_integral_v<T>) {
+                return static_cast<uint64_t>(stored);
+            } else if constexpr (std::is_floating_point_v<T>) {
+                const double number = stored;
+                if (std::trunc(number) != number || number < 0 || number >= kTwoTo64) return std::nullopt;
+                return static_cast<uint64_t>(number);
+            } else if constexpr (std::is_same_v<T, EnumValue>) {
+                if (stored.number < 0) return std::nullopt;
+                return static_cast<uint64_t>(stored.number);
+            } else {
+                return std::nullopt;
+            }
+        },
+        storage_);
+}
+
+std::optional<double> Value::ToDouble() const {
+    return std::visit(
+        [](const auto& stored) -> std::optional<double> {
+            using T = std::decay_t<decltype(stored)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                return std::nullopt;
+            } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+                return ExactFloat<double>(static_cast<int64_t>(stored));
+            } else if constexpr (std::is_integral_v<T>) {
+                return ExactFloat<double>(static_cast<uint64_t>(stored));
+            } else if constexpr (std::is_floating_point_v<T>) {
+                return static_cast<double>(stored);
+            } else {
+                return std::nullopt;
+            }
+        },
+        storage_);
+}
+
+std::optional<float> Value::ToFloat() const {
+    return std::visit(
+        [](const auto& stored) -> std::optional<float> {
+            using T = std::decay_t<decltype(stored)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                return std::nullopt;
+            } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+                return ExactFloat<float>(static_cast<int64_t>(stored));
+            } else if constexpr (std::is_integral_v<T>) {
+                return ExactFloat<float>(static_cast<uint64_t>(stored));
+            } else if constexpr (std::is_same_v<T, float>) {
+                return stored;
+            } else if constexpr (std::is_same_v<T, double>) {
+                if (std::isfinite(stored) && std::fabs(stored) > std::numeric_limits<float>::max()) return std::nullopt;
+                return static_cast<float>(stored);
+            } else {
+                return std::nullopt;
+            }
+        },
+        storage_);
+}
+
+std::optional<int64_t> Value::ToEnumNumber(const TypeInfo& type) const {
+    if (const auto* stored = GetIf<EnumValue>()) {
+        if (stored->type != &type) return std::nullopt;
+        return stored->number;
+    }
+    if (const auto* text = GetIf<std::string>()) {
+        const EnumEntry* entry = type.FindEnumerator(*text);
+        if (!entry) return std::nullopt;
+        return entry->number;
+    }
+    if (Kind() == ValueKind::Float || Kind() == ValueKind::Double) return std::nullopt;
+    return ToSigned();
+}
+
+std::optional<Object*> Value::ToObject(ValueKind refKind) const {
+    if (IsNull()) return nullptr;
+    if (const auto* collection = GetIf<CollectionRef>()) return collection->ref.Get();
+    if (refKind == ValueKind::Object) {
+        if (const auto* object = GetIf<ObjectRef>()) return object->Get();
+    }
+    return std::nullopt;
+}
+
+const BoxedValue* Value::ToBoxed(const TypeInfo& type) const {
+    const auto* boxed = GetIf<BoxedValue>();
+    return boxed && boxed->type == &type ? boxed : nullptr;
+}
+
+void Value::FailCast(const ValueType& target) const {
+    throw InvalidCastError("cannot convert " + Type().ToString() + " " + ToString() + " to " + target.ToString());
+}
+
+bool Value::operator==(const Value& other) const { return storage_ == other.storage_; }
+
+std::string Value::ToString() const {
+    return std::visit(
+        [](const auto& stored) -> std::string {
+            using T = std::decay_t<decltype(stored)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return "null";
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return stored ? "true" : "false";
+            } else if constexpr (std::is_integral_v<T>) {
+                return std::to_string(stored);
+            } else if constexpr (std::is_floating_point_v<T>) {
+                return ShortestText(stored);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return "\"" + stored + "\"";
+            } else if constexpr (std::is_same_v<T, EnumValue>) {
+                const std::string type = stored.type ? stored.type->Name() : "?";
+                const std::string_view name = stored.Name();
+                return name.empty() ? type + "(" + std::to_string(stored.number) + ")" : type + "." + std::string(name);
+            } else if constexpr (std::is_same_v<T, Colour>) {
+                return "Colour(" + ShortestText(stored.r) + ", " + ShortestText(stored.g) + ", " + ShortestText(stored.b) +
+                       ", " + ShortestText(stored.a) + ")";
+            } else if constexpr (std::is_same_v<T, Vector2>) {
+                return "(" + ShortestText(stored.x) + ", " + ShortestText(stored.y) + ")";
+            } else if constexpr (std::is_same_v<T, Vector3>) {
+                return "(" + ShortestText(stored.x) + ", " + ShortestText(stored.y) + ", " + ShortestText(stored.z) + ")";
+            } else if constexpr (std::is_same_v<T, ObjectRef>) {
+                const Object* object = stored.Get();
+                return object ? object->DebugName() : "null";
+            } else if constexpr (std::is_same_v<T, CollectionRef>) {
+                const Object* object = stored.Get();
+                return object ? object->DebugName() : "null";
+            } else {
+                return stored.type ? stored.type->Ops()->text(stored.value) : "?";
+            }
+        },
+        storage_);
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/core/TypeInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace typeinfotest {
+
+enum class Gait { Walk, Run };
+ENGINE_ENUM(Gait, Walk, Run)
+
+class Animal : public engine::Object {
+    ENGINE_OBJECT(Animal, engine::Object)
+public:
+    float Speed() const { return speed_; }
+    void SetSpeed(float speed) { speed_ = speed < 0 ? 0 : speed; }
+    int Legs() const { return 4; }
+
+protected:
+    std::string name_ = "animal";
+
+private:
+    static void Describe(engine::TypeBuilder<Animal>& t) {
+        t.Property("speed", &Animal::Speed, &Animal::SetSpeed);
+        t.Property("legs", &Animal::Legs);
+        t.Field("name", &Animal::name_).Meta("order", 1).Meta("json", "Name");
+    }
+    float speed_ = 1;
+};
+ENGINE_REGISTER(Animal)
+
+class Dog : public Animal {
+    ENGINE_OBJECT(Dog, Animal)
+public:
+    Gait gait = Gait::Walk;
+    engine::Ref<Animal> friend_;
+
+private:
+    static void Describe(engine::TypeBuilder<Dog>& t) {
+        t.Field("gait", &Dog::gait);
+        t.Field("friend", &Dog::friend_);
+        t.Property("shout", [](const Dog& d) { return d.name_ + "!"; });
+    }
+};
+ENGINE_REGISTER(Dog)
+
+// No properties of its own and no default constructor: found by name, not creatable.
+class Wolf : public Dog {
+    ENGINE_OBJECT(Wolf, Dog)
+public:
+    explicit Wolf(int) {}
+};
+ENGINE_REGISTER(Wolf)
+
+}  // namespace typeinfotest
+
+namespace {
+
+using engine::TypeRegistry;
+using engine::Value;
+using namespace typeinfotest;
+
+TEST(TypeInfo, PropertiesByNameThroughTheBaseChain) {
+    Dog dog;
+    engine::Object& object = dog;
+    object.SetProperty("speed", 3.5);  // declared on Animal, set on a Dog through Object
+    object.SetProperty("name", "rex");
+    object.SetProperty("gait", "Run");
+    EXPECT_EQ(dog.Speed(), 3.5f);
+    EXPECT_EQ(object.GetProperty("name"), Value("rex"));
+    EXPECT_EQ(object.GetProperty("shout"), Value("rex!"));
+    EXPECT_EQ(dog.gait, Gait::Run);
+    EXPECT_EQ(object.GetProperty("legs"), Value(4));
+
+    object.SetProperty("speed", -1);  // the setter runs, with its rules
+    EXPECT_EQ(dog.Speed(), 0.0f);
+
+    EXPECT_THROW(object.SetProperty("legs", 3), engine::InvalidOperationError);
+    EXPECT_THROW(object.SetProperty("speed", "fast"), engine::InvalidCastError);
+    EXPECT_THROW(object.GetProperty("wings"), engine::ArgumentError);
+}
+
+TEST(TypeInfo, PropertyTablesDescribeTypesAndCarryMetadata) {
+    const engine::TypeInfo& type = Dog::StaticType();
+    std::vector<std::string> names;
+    type.ForEachProperty([&](const engine::PropertyInfo& p) { names.push_back(p.Name()); });
+    EXPECT_EQ(names, (std::vector<std::string>{"speed", "legs", "name", "gait", "friend", "shout"}));
+
+    const engine::PropertyInfo* speed = type.FindProperty("speed");
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(&speed->Owner(), &Animal::StaticType());
+    EXPECT_EQ(speed->Type().kind, engine::ValueKind::Float);
+    EXPECT_TRUE(speed->IsWritable());
+    EXPECT_FALSE(type.FindProperty("shout")->IsWritable());
+    EXPECT_EQ(type.FindProperty("gait")->Type(), engine::ValueType::Of<Gait>());
+    EXPECT_EQ(type.FindProperty("friend")->Type().type, &Animal::StaticType());
+
+    const engine::PropertyInfo* name = type.FindProperty("name");
+    ASSERT_NE(name->Meta("order"), nullptr);
+    EXPECT_EQ(*name->Meta("order"), Value(1));
+    EXPECT_EQ(*name->Meta("json"), Value("Name"));
+    EXPECT_EQ(name->Meta("wire"), nullptr);
+}
+
+TEST(TypeInfo, PropertyOfAnotherClassRejectsTheTarget) {
+    Animal animal;
+    const engine::PropertyInfo* gait = Dog::StaticType().FindProperty("gait");
+    EXPECT_THROW(gait->Get(animal), engine::ArgumentError);
+}
+
+TEST(TypeInfo, IsAFollowsTheBaseChain) {
+    EXPECT_TRUE(Dog::StaticType().IsA(Animal::StaticType()));
+    EXPECT_TRUE(Dog::StaticType().IsA(engine::Object::StaticType()));
+    EXPECT_TRUE(Dog::StaticType().IsA(Dog::StaticType()));
+    EXPECT_FALSE(Animal::StaticType().IsA(Dog::StaticType()));
+    Dog dog;
+    engine::Object* object = &dog;
+    EXPECT_EQ(engine::ObjectCast<Animal>(object), &dog);
+    EXPECT_EQ(engine::ObjectCast<Wolf>(object), nullptr);
+}
+
+TEST(TypeRegistry, CreatesRegisteredClassesByName) {
+    std::unique_ptr<engine::Object> created = TypeRegistry::Global().Create("Dog");
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(&created->GetType(), &Dog::StaticType());
+    created->SetProperty("name", "fido");
+    EXPECT_EQ(created->GetProperty("shout"), Value("fido!"));
+
+    EXPECT_NE(TypeRegistry::Global().Find("Wolf"), nullptr);
+    EXPECT_FALSE(TypeRegistry::Global().Find("Wolf")->CanCreate());
+    EXPECT_EQ(TypeRegistry::Global().Create("Wolf"), nullptr);
+    EXPECT_EQ(TypeRegistry::Global().Create("Unicorn"), nullptr);
+    EXPECT_EQ(TypeRegistry::Global().Find("Gait"), &engine::TypeOf<Gait>());
+}
+
+TEST(TypeRegistry, RefusesASecondTypeWithTheSameName) {
+    EXPECT_THROW(TypeRegistry::Global().Add(std::make_unique<engine::TypeInfo>("Dog", engine::TypeKind::Class)),
+                 engine::InvalidOperationError);
+}
+
+}  // namespace
