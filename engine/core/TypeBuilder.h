@@ -41,7 +41,8 @@
 
 namespace engine {
 
-// Returned by the builder's lines, to attach metadata to the property just added.
+// Returned by the builder's lines, to attach metadata to the property just added; use it in the
+// same statement (it refers into the table that the next line grows).
 class PropertyEntry {
 public:
     explicit PropertyEntry(PropertyInfo& property) : property_(property) {}

@@ -131,18 +131,20 @@ std::optional<uint64_t> Value::ToUnsigned() const {
         storage_);
 }
 
-std::optional<double> Value::ToDouble() const {
+template <class F>
+std::optional<F> Value::ToFloating() const {
     return std::visit(
-        [](const auto& stored) -> std::optional<double> {
+        [](const auto& stored) -> std::optional<F> {
             using T = std::decay_t<decltype(stored)>;
             if constexpr (std::is_same_v<T, bool>) {
                 return std::nullopt;
             } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-                return ExactFloat<double>(static_cast<int64_t>(stored));
+                return ExactFloat<F>(static_cast<int64_t>(stored));
             } else if constexpr (std::is_integral_v<T>) {
-                return ExactFloat<double>(static_cast<uint64_t>(stored));
+                return ExactFloat<F>(static_cast<uint64_t>(stored));
             } else if constexpr (std::is_floating_point_v<T>) {
-                return static_cast<double>(stored);
+                if (std::isfinite(stored) && std::fabs(stored) > std::numeric_limits<F>::max()) return std::nullopt;
+                return static_cast<F>(stored);
             } else {
                 return std::nullopt;
             }
@@ -150,27 +152,8 @@ std::optional<double> Value::ToDouble() const {
         storage_);
 }
 
-std::optional<float> Value::ToFloat() const {
-    return std::visit(
-        [](const auto& stored) -> std::optional<float> {
-            using T = std::decay_t<decltype(stored)>;
-            if constexpr (std::is_same_v<T, bool>) {
-                return std::nullopt;
-            } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-                return ExactFloat<float>(static_cast<int64_t>(stored));
-            } else if constexpr (std::is_integral_v<T>) {
-                return ExactFloat<float>(static_cast<uint64_t>(stored));
-            } else if constexpr (std::is_same_v<T, float>) {
-                return stored;
-            } else if constexpr (std::is_same_v<T, double>) {
-                if (std::isfinite(stored) && std::fabs(stored) > std::numeric_limits<float>::max()) return std::nullopt;
-                return static_cast<float>(stored);
-            } else {
-                return std::nullopt;
-            }
-        },
-        storage_);
-}
+template std::optional<float> Value::ToFloating<float>() const;
+template std::optional<double> Value::ToFloating<double>() const;
 
 std::optional<int64_t> Value::ToEnumNumber(const TypeInfo& type) const {
     if (const auto* stored = GetIf<EnumValue>()) {

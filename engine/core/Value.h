@@ -175,8 +175,8 @@ private:
 
     std::optional<int64_t> ToSigned() const;
     std::optional<uint64_t> ToUnsigned() const;
-    std::optional<double> ToDouble() const;
-    std::optional<float> ToFloat() const;
+    template <class F>
+    std::optional<F> ToFloating() const;  // float and double, instantiated in Value.cpp
     std::optional<int64_t> ToEnumNumber(const TypeInfo& type) const;
     // The object referred to (null for a null value); nullopt for any other kind.
     std::optional<Object*> ToObject(ValueKind refKind) const;
@@ -257,10 +257,8 @@ std::optional<T> Value::TryGet() const {
                 if (!wide || *wide > std::numeric_limits<U>::max()) return std::nullopt;
                 return static_cast<U>(*wide);
             }
-        } else if constexpr (std::is_same_v<U, float>) {
-            return ToFloat();
-        } else if constexpr (std::is_same_v<U, double>) {
-            return ToDouble();
+        } else if constexpr (std::is_floating_point_v<U>) {
+            return ToFloating<U>();
         } else if constexpr (std::is_enum_v<U>) {
             const auto number = ToEnumNumber(TypeOf<U>());
             if (!number) return std::nullopt;

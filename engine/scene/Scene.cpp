@@ -1,0 +1,20 @@
+#include "engine/scene/Scene.h"
+
+#include <string>
+
+#include "engine/core/Error.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+Scene::Scene(Runtime& runtime, std::string name, bool persistent)
+    : runtime_(&runtime), name_(std::move(name)), persistent_(persistent) {}
+
+Scene::~Scene() = default;
+
+SceneObject& Scene::RootAt(size_t index) const {
+    if (index >= roots_.size()) throw ArgumentError("scene '" + name_ + "' has no root " + std::to_string(index));
+    return *roots_[index];
+}
+
+}  // namespace engine
