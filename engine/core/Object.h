@@ -4,6 +4,8 @@
 // referred to weakly: an ObjectRef or a Ref<T> reads nullptr once the object is gone, so a value
 // or a field never dangles.
 //
+// Weak references are for the main thread, like the objects they point at.
+//
 // A reflected class writes ENGINE_OBJECT(Class, Base) as the first line of its body and
 // ENGINE_REGISTER(Class) in its source file; its properties go in one static Describe block (see
 // TypeBuilder.h):

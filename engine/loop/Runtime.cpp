@@ -10,7 +10,11 @@
 namespace engine {
 namespace {
 
-Runtime* current = nullptr;
+// Live runtimes, oldest first; the newest is the current one.
+std::vector<Runtime*>& LiveRuntimes() {
+    static std::vector<Runtime*> live;
+    return live;
+}
 
 // Visits the components attached when the pass began; the list may grow meanwhile.
 template <class Visit>
@@ -23,11 +27,11 @@ void VisitAttached(const std::vector<Component*>& components, Visit&& visit) {
 
 }  // namespace
 
-Runtime::Runtime(uint64_t randomSeed) : previous_(current), random_(randomSeed), routines_(time_) {
+Runtime::Runtime(uint64_t randomSeed) : random_(randomSeed), routines_(time_) {
     scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, "Persistent", true)));
     persistent_ = scenes_.back().get();
     active_ = &CreateScene("Untitled");
-    current = this;
+    LiveRuntimes().push_back(this);
 }
 
 Runtime::~Runtime() {
@@ -41,10 +45,10 @@ Runtime::~Runtime() {
         }
     }
     routines_.StopEverything();
-    if (current == this) current = previous_;
+    std::erase(LiveRuntimes(), this);
 }
 
-Runtime* Runtime::Current() { return current; }
+Runtime* Runtime::Current() { return LiveRuntimes().empty() ? nullptr : LiveRuntimes().back(); }
 
 // ---- scenes and objects ----
 

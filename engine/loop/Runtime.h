@@ -127,7 +127,6 @@ private:
     void Broadcast(void (Component::*callback)(bool), const char* name, bool argument);
     void Quit();
 
-    Runtime* previous_;
     Time time_;
     Random random_;
     RoutineScheduler routines_;

@@ -29,6 +29,7 @@
 // - OnFocusChanged, OnPauseChanged, OnQuit: when the application gains or loses focus, pauses or
 //   resumes, or quits; only while in effect.
 // A component marked for destruction gets no further frame callbacks and runs no routines.
+// Owner() and GetRuntime() hold from attachment on (OnCreated, not the constructor).
 // Exceptions escaping a callback are logged; the loop goes on.
 
 #include <string>

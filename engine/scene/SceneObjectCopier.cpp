@@ -9,10 +9,12 @@
 namespace engine {
 
 SceneObject& SceneObjectCopier::Copy(const SceneObject& original, SceneObject* parent) {
-    SceneObject& copy = runtime_.CreateObject(original.Name(), parent);
+    // Built as a root and moved at the end, so a parent inside the original is no trouble.
+    SceneObject& copy = runtime_.CreateObject(original.Name(), runtime_.ActiveScene());
     copy.SetActiveSelf(false);
     CopyTree(original, copy);
     for (const auto& [from, to] : components_) CopyProperties(*from, *to);
+    if (parent) copy.ChangeParent(parent);
     copy.SetActiveSelf(original.ActiveSelf());
     return copy;
 }

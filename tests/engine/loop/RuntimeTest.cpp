@@ -195,6 +195,12 @@ TEST_F(RuntimeTest, TearDownCallsOnDisabledAndOnDestroyed) {
         EXPECT_EQ(Runtime::Current(), &local);
     }
     EXPECT_EQ(Runtime::Current(), &runtime);
+    auto older = std::make_unique<Runtime>(1);
+    auto newer = std::make_unique<Runtime>(2);
+    older.reset();  // out of order: the newest stays current, and none dangles afterwards
+    EXPECT_EQ(Runtime::Current(), newer.get());
+    newer.reset();
+    EXPECT_EQ(Runtime::Current(), &runtime);
     EXPECT_THAT(journal.lines, ElementsAre("X.OnCreated", "X.OnEnabled", "Y.OnCreated", "Y.OnEnabled", "X.OnDisabled",
                                            "X.OnDestroyed", "Y.OnDisabled", "Y.OnDestroyed"));
 }

@@ -178,6 +178,10 @@ TEST_F(SceneObjectTest, CopyLeavesOutComponentsThatCannotBeCreatedByType) {
     EXPECT_EQ(copy.ComponentCount(), 1u);
     EXPECT_EQ(copy.Parent()->Name(), "holder");
     EXPECT_EQ(capture.Count("leaves out Fixed"), 1u);
+
+    SceneObject& inside = runtime.Copy(root, &root.CreateChild("slot"));  // a copy placed inside its original
+    EXPECT_EQ(inside.ChildCount(), 1u);
+    EXPECT_EQ(inside.Parent()->Parent(), &root);
 }
 
 TEST_F(SceneObjectTest, CopyComesToLifeInTreeOrder) {
