@@ -19,15 +19,33 @@ function(quillan_layer target)
   endif()
 endfunction()
 
-# quillan_test_binary(<folder> <layer target>): one GoogleTest binary for tests/<folder>/.
-function(quillan_test_binary folder layer)
+# Classes register themselves by name for scene data, and nothing else may reference them, so an
+# executable links every layer whole.
+function(quillan_link_layers target)
+  target_link_libraries(${target} PRIVATE quillan_game)
+  set(whole "")
+  foreach(layer quillan_engine quillan_framework quillan_data quillan_services quillan_game)
+    get_target_property(kind ${layer} TYPE)
+    if(kind STREQUAL "STATIC_LIBRARY")
+      list(APPEND whole ${layer})
+    endif()
+  endforeach()
+  if(whole)
+    list(JOIN whole "," joined)
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${joined}")
+  endif()
+endfunction()
+
+# quillan_test_binary(<folder>): one GoogleTest binary for tests/<folder>/.
+function(quillan_test_binary folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
   if(NOT sources)
     return()
   endif()
   set(target ${folder}_tests)
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${layer} quillan_testsupport GTest::gtest_main GTest::gmock)
+  quillan_link_layers(${target})
+  target_link_libraries(${target} PRIVATE quillan_testsupport GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60
