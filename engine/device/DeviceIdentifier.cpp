@@ -1,0 +1,71 @@
+#include "engine/device/DeviceIdentifier.h"
+
+#include <mutex>
+#include <optional>
+#include <random>
+
+#include "engine/io/DataFolder.h"
+#include "engine/io/PosixFileSystem.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kLength = 32;
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::string DeviceIdentifier::Generate() {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::random_device device;
+    std::string identifier;
+    identifier.reserve(kLength);
+    while (identifier.size() < kLength) {
+        auto bits = device();
+        for (int i = 0; i < 8 && identifier.size() < kLength; ++i, bits >>= 4) identifier += kDigits[bits & 0xF];
+    }
+    return identifier;
+}
+
+bool DeviceIdentifier::IsValid(std::string_view identifier) {
+    return identifier.size() == kLength &&
+           identifier.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+FileResult<std::string> DeviceIdentifier::LoadOrCreate(IFileSystem& files, const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / kFileName;
+    if (files.Exists(file)) {
+        auto kept = files.ReadFile(file);
+        if (kept && IsValid(Trimmed(kept.Value()))) return std::string(Trimmed(kept.Value()));
+        Log::Warning("Device identifier in " + file.string() + " is unreadable or invalid; making a new one" +
+                     (kept ? std::string() : ": " + kept.Message()));
+    }
+    std::string identifier = Generate();
+    if (FileStatus written = files.WriteAtomically(file, identifier + "\n"); !written) return written.Error();
+    return identifier;
+}
+
+std::string DeviceIdentifier::Current() {
+    static std::mutex mutex;
+    static std::optional<std::string> current;
+    const std::lock_guard lock(mutex);
+    if (!current) {
+        auto loaded = LoadOrCreate(PosixFileSystem::Shared(), DataFolder::Path());
+        if (loaded) {
+            current = std::move(loaded).Value();
+        } else {
+            Log::Error("Could not keep the device identifier: " + loaded.Message());
+            current = Generate();
+        }
+    }
+    return *current;
+}
+
+}  // namespace engine
