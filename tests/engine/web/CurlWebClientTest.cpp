@@ -1,0 +1,176 @@
+#include "engine/web/CurlWebClient.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "tests/support/TempFolder.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A local HTTP server on 127.0.0.1 and a port the system picks.
+class LocalServer {
+public:
+    LocalServer() {
+        server_.Get("/hello", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content("hello " + request.get_header_value("X-Player"), "text/plain");
+        });
+        server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("no such page", "text/plain");
+        });
+        server_.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(600ms);
+            response.set_content("late", "text/plain");
+        });
+        server_.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("file:///etc/hostname");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+    }
+    ~LocalServer() {
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// A port that refuses connections: bound, never listened on, held for the test's length.
+class RefusingPort {
+public:
+    RefusingPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~RefusingPort() { ::close(fd_); }
+    int Port() const { return port_; }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
+struct Delivery {
+    engine::WebResponse response;
+    std::thread::id thread;
+};
+
+class CurlWebClientTest : public ::testing::Test {
+protected:
+    // Makes the request; asserts that the answer arrives only through Drain, on this thread.
+    Delivery Fetch(engine::WebRequest request) {
+        std::optional<Delivery> delivery;
+        client_.Get(std::move(request), [&](const engine::WebResponse& response) {
+            delivery = Delivery{response, std::this_thread::get_id()};
+        });
+        EXPECT_EQ(client_.InFlight(), 1);
+        WaitForPosted(1);
+        EXPECT_FALSE(delivery) << "answered before the main thread drained";
+        EXPECT_EQ(client_.InFlight(), 1) << "in flight until delivered";
+        queue_.Drain();
+        EXPECT_TRUE(delivery);
+        EXPECT_EQ(client_.InFlight(), 0);
+        if (!delivery) return {};
+        EXPECT_EQ(delivery->thread, std::this_thread::get_id());
+        return *delivery;
+    }
+
+    void WaitForPosted(size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (queue_.Pending() < count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(2ms);
+        }
+        ASSERT_GE(queue_.Pending(), count) << "no answer within 20 s";
+    }
+
+    // The client goes first, closing its kept-alive connections, so the server stops at once.
+    LocalServer server_;
+    engine::MainThreadQueue queue_;
+    engine::CurlWebClient client_{queue_};
+};
+
+}  // namespace
+
+TEST_F(CurlWebClientTest, ALocalServerAnswersOnTheMainThread) {
+    const Delivery delivery = Fetch({server_.Url("/hello"), {{"X-Player", "Ann"}}});
+    EXPECT_EQ(delivery.response.status, 200);
+    EXPECT_EQ(delivery.response.body, "hello Ann");
+    EXPECT_TRUE(delivery.response.Succeeded()) << delivery.response.error;
+}
+
+TEST_F(CurlWebClientTest, AnErrorStatusKeepsTheBodyAndSetsTheError) {
+    const Delivery delivery = Fetch({server_.Url("/missing")});
+    EXPECT_EQ(delivery.response.status, 404);
+    EXPECT_EQ(delivery.response.body, "no such page");
+    EXPECT_EQ(delivery.response.error, "HTTP error 404");
+}
+
+TEST_F(CurlWebClientTest, ARefusedPortIsAnErrorOnTheMainThread) {
+    const RefusingPort refusing;
+    const Delivery delivery = Fetch({"http://127.0.0.1:" + std::to_string(refusing.Port()) + "/"});
+    EXPECT_EQ(delivery.response.status, 0);
+    EXPECT_FALSE(delivery.response.Succeeded());
+    EXPECT_NE(delivery.response.error.find("127.0.0.1"), std::string::npos) << delivery.response.error;
+}
+
+TEST_F(CurlWebClientTest, ATimeOutIsAnError) {
+    const Delivery delivery = Fetch({server_.Url("/slow"), {}, 100ms});
+    EXPECT_FALSE(delivery.response.Succeeded());
+    EXPECT_NE(delivery.response.error.find("timed out"), std::string::npos) << delivery.response.error;
+}
+
+TEST_F(CurlWebClientTest, FileUrlsReadTheFile) {
+    testsupport::TempFolder folder;
+    const std::string bytes("\x89PNG\r\n\0\x1a", 8);
+    folder.WriteFile("cached", bytes);
+
+    const Delivery found = Fetch({"file://" + (folder / "cached").string()});
+    EXPECT_TRUE(found.response.Succeeded()) << found.response.error;
+    EXPECT_EQ(found.response.body, bytes);
+
+    const Delivery missing = Fetch({"file://" + (folder / "absent").string()});
+    EXPECT_FALSE(missing.response.Succeeded());
+}
+
+TEST_F(CurlWebClientTest, OtherSchemesAndRedirectsToFilesAreRefused) {
+    const Delivery ftp = Fetch({"ftp://127.0.0.1/file"});
+    EXPECT_FALSE(ftp.response.Succeeded());
+    const Delivery redirected = Fetch({server_.Url("/to-file")});
+    EXPECT_FALSE(redirected.response.Succeeded());
+    EXPECT_TRUE(redirected.response.body.empty()) << "a server cannot make the client read a local file";
+}
+
+TEST_F(CurlWebClientTest, RequestsAreAnsweredInOrder) {
+    std::vector<std::string> bodies;
+    for (const char* player : {"1", "2", "3"}) {
+        client_.Get({server_.Url("/hello"), {{"X-Player", player}}},
+                    [&](const engine::WebResponse& response) { bodies.push_back(response.body); });
+    }
+    EXPECT_EQ(client_.InFlight(), 3);
+    WaitForPosted(3);
+    queue_.Drain();
+    EXPECT_EQ(bodies, (std::vector<std::string>{"hello 1", "hello 2", "hello 3"}));
+    EXPECT_EQ(client_.InFlight(), 0);
+}
