@@ -1,9 +1,10 @@
 #include "engine/device/DeviceIdentifier.h"
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
-#include <random>
 
+#include "engine/crypto/Crypto.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PosixFileSystem.h"
 #include "engine/log/Log.h"
@@ -24,12 +25,11 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string DeviceIdentifier::Generate() {
     static constexpr char kDigits[] = "0123456789abcdef";
-    std::random_device device;
     std::string identifier;
     identifier.reserve(kLength);
-    while (identifier.size() < kLength) {
-        auto bits = device();
-        for (int i = 0; i < 8 && identifier.size() < kLength; ++i, bits >>= 4) identifier += kDigits[bits & 0xF];
+    for (const std::uint8_t byte : Crypto::RandomBytes(kLength / 2)) {
+        identifier += kDigits[byte >> 4];
+        identifier += kDigits[byte & 0xF];
     }
     return identifier;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Work handed to the main thread from any other (web request results, later the save writer's
-// reports). Post from any thread; the frame loop calls Drain on the main thread once per frame,
-// which runs what was posted before the call, in posting order. Work posted while Drain runs, by
-// that work itself or by another thread, waits for the next frame, so a drain always ends.
+// reports). Post from any thread. The frame loop calls MainThreadQueue::Instance().Drain() on the
+// main thread once per frame, before the components' per-frame callbacks, so a result posted
+// during frame N is seen by game code in frame N+1. Drain runs what was posted before the call, in
+// posting order; work posted while Drain runs, by that work itself or by another thread, waits
+// for the next frame, so a drain always ends.
 //
 // An exception thrown by one piece of work is logged and the next one still runs: nothing posted
 // here can stop the frame loop.

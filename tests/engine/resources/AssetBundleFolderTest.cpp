@@ -39,3 +39,10 @@ TEST(AssetBundleFolder, MissingBundlesAndBadNamesAreNone) {
     EXPECT_FALSE(bundles.LoadText("data/common", "Nothing"));
     EXPECT_EQ(log.Count("Nothing"), 1u);
 }
+
+TEST(AssetBundleFolder, TheShippedDataTablesLoadAsBundleAssets) {
+    engine::Resources resources(engine::PosixFileSystem::Shared(), std::filesystem::path(QUILLAN_SOURCE_DIR) / "assets");
+    engine::AssetBundleFolder bundles(resources);
+    EXPECT_TRUE(bundles.LoadText("data/common", "KPIConfig"));
+    EXPECT_TRUE(bundles.LoadText("data/local", "NewUserData"));
+}

@@ -110,3 +110,13 @@ TEST_F(ResourcesTest, ANewRootForgetsCacheAndReports) {
     EXPECT_FALSE(resources_.LoadText("Missing/again"));
     EXPECT_EQ(log_.Count("Missing/again"), 1u);
 }
+
+TEST(Resources, TheShippedAssetsLoadByTheirPaths) {
+    Resources resources(engine::PosixFileSystem::Shared(), std::filesystem::path(QUILLAN_SOURCE_DIR) / "assets");
+    for (const char* path : {"Dialogue/sectionList", "Data/Common/KPIConfig", "Data/Local/NewUserData",
+                             "CityWeather/CityCode", "Advertisement/AdProviderConfig"}) {
+        const auto asset = resources.LoadText(path);
+        ASSERT_TRUE(asset) << path;
+        EXPECT_FALSE(asset->Text().empty()) << path;
+    }
+}
