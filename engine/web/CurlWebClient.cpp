@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/log/Log.h"
-
 namespace engine {
 namespace {
 

@@ -8,6 +8,8 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -28,9 +30,12 @@ public:
             response.status = 404;
             response.set_content("no such page", "text/plain");
         });
-        server_.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
-            std::this_thread::sleep_for(600ms);
-            response.set_content("late", "text/plain");
+        server_.Get("/held", [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock lock(mutex_);
+            held_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return released_; });
+            response.set_content("released", "text/plain");
         });
         server_.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("file:///etc/hostname");
@@ -40,14 +45,30 @@ public:
         while (!server_.is_running()) std::this_thread::sleep_for(1ms);
     }
     ~LocalServer() {
+        Release();
         server_.stop();
         thread_.join();
+    }
+
+    // "/held" answers only once released.
+    void WaitUntilHeld() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return held_; });
+    }
+    void Release() {
+        const std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
     }
 
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
 private:
     httplib::Server server_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    bool released_ = false;
     int port_ = 0;
     std::thread thread_;
 };
@@ -136,7 +157,7 @@ TEST_F(CurlWebClientTest, ARefusedPortIsAnErrorOnTheMainThread) {
 }
 
 TEST_F(CurlWebClientTest, ATimeOutIsAnError) {
-    const Delivery delivery = Fetch({server_.Url("/slow"), {}, 100ms});
+    const Delivery delivery = Fetch({server_.Url("/held"), {}, 100ms});
     EXPECT_FALSE(delivery.response.Succeeded());
     EXPECT_NE(delivery.response.error.find("timed out"), std::string::npos) << delivery.response.error;
 }
@@ -173,4 +194,20 @@ TEST_F(CurlWebClientTest, RequestsAreAnsweredInOrder) {
     queue_.Drain();
     EXPECT_EQ(bodies, (std::vector<std::string>{"hello 1", "hello 2", "hello 3"}));
     EXPECT_EQ(client_.InFlight(), 0);
+}
+
+TEST_F(CurlWebClientTest, DestroyingTheClientAbortsWhatIsPendingWithoutAnswers) {
+    int answers = 0;
+    auto client = std::make_unique<engine::CurlWebClient>(queue_);
+    client->Get({server_.Url("/held")}, [&](const engine::WebResponse&) { ++answers; });
+    client->Get({server_.Url("/hello")}, [&](const engine::WebResponse&) { ++answers; });
+    server_.WaitUntilHeld();
+
+    const auto start = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "shutdown waits for no time-out";
+
+    server_.Release();
+    queue_.Drain();
+    EXPECT_EQ(answers, 0);
 }
