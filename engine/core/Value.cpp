@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "engine/core/TypeInfo.h"
+#include "engine/text/Format.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
 
 namespace engine {
 namespace {
@@ -39,7 +42,57 @@ std::string ShortestText(float number) {
     return std::string(buffer, result.ptr);
 }
 
+// The kinds the formatter has no form of its own for: vectors and colours through the formatter, so
+// their numbers follow the culture; references and other boxed values in their debug form.
+bool AppendValue(const void* object, std::string& out, std::string_view spec, const Culture& culture) {
+    const Value& value = *static_cast<const Value*>(object);
+    if (const auto* v = value.GetIf<Vector2>()) {
+        AppendFormat(out, culture, "({0}, {1})", v->x, v->y);
+    } else if (const auto* v = value.GetIf<Vector3>()) {
+        AppendFormat(out, culture, "({0}, {1}, {2})", v->x, v->y, v->z);
+    } else if (const auto* c = value.GetIf<Colour>()) {
+        AppendFormat(out, culture, "Colour({0}, {1}, {2}, {3})", c->r, c->g, c->b, c->a);
+    } else if (const auto* ref = value.GetIf<ObjectRef>(); ref && !ref->Get()) {
+        // A dead reference writes nothing, like a null value.
+    } else if (const auto* ref = value.GetIf<CollectionRef>(); ref && !ref->Get()) {
+    } else {
+        out += value.ToString();
+    }
+    return spec.empty();
+}
+
 }  // namespace
+
+FormatArg ToFormatArg(const Value& value) {
+    switch (value.Kind()) {
+        case ValueKind::Null: return FormatArg();
+        case ValueKind::Bool: return *value.GetIf<bool>();
+        case ValueKind::Int8: return *value.GetIf<int8_t>();
+        case ValueKind::UInt8: return *value.GetIf<uint8_t>();
+        case ValueKind::Int16: return *value.GetIf<int16_t>();
+        case ValueKind::UInt16: return *value.GetIf<uint16_t>();
+        case ValueKind::Int32: return *value.GetIf<int32_t>();
+        case ValueKind::UInt32: return *value.GetIf<uint32_t>();
+        case ValueKind::Int64: return *value.GetIf<int64_t>();
+        case ValueKind::UInt64: return *value.GetIf<uint64_t>();
+        case ValueKind::Float: return *value.GetIf<float>();
+        case ValueKind::Double: return *value.GetIf<double>();
+        case ValueKind::Text: return std::string_view(*value.GetIf<std::string>());
+        case ValueKind::Enum: {
+            const EnumValue& stored = *value.GetIf<EnumValue>();
+            const std::string_view name = stored.Name();
+            return name.empty() ? FormatArg(stored.number) : FormatArg(name);
+        }
+        case ValueKind::Boxed:
+            if (const auto* boxed = value.GetIf<BoxedValue>(); boxed && boxed->value.has_value()) {
+                if (const auto* date = std::any_cast<DateTime>(&boxed->value)) return *date;
+                if (const auto* span = std::any_cast<TimeSpan>(&boxed->value)) return *span;
+            }
+            break;
+        default: break;
+    }
+    return FormatArg(&value, &AppendValue);
+}
 
 const char* ToString(ValueKind kind) {
     static constexpr const char* names[] = {"Null",  "Bool",   "Int8",   "UInt8",   "Int16",   "UInt16",    "Int32",

@@ -186,6 +186,14 @@ private:
     Storage storage_;
 };
 
+class FormatArg;
+
+// A value as an argument of the composite formatter (engine/text/Format.h): numbers, text,
+// DateTime and TimeSpan as themselves (so "{0:N0}" or "{0:yyyy-MM-dd}" apply), an enumeration as
+// its member's name (its number when it has none), null as nothing, the other kinds in the form
+// of ToString. It refers into the value, which must outlive it (a call's arguments do).
+FormatArg ToFormatArg(const Value& value);
+
 // ---- implementation of the templates ----
 
 template <class T>

@@ -18,6 +18,7 @@ bool FormatArg::AppendTo(std::string& out, std::string_view spec, const Culture&
         case Type::DateTime: return DateTimeFormat::Append(out, DateTime(signed_, kind_), spec, culture);
         case Type::TimeSpan: return DateTimeFormat::Append(out, TimeSpan(signed_), spec, culture);
         case Type::Object: return object_->FormatTo(out, spec, culture);
+        case Type::Custom: return custom_.append(custom_.object, out, spec, culture);
     }
     return true;
 }

@@ -39,7 +39,12 @@ protected:
 
 class FormatArg {
 public:
-    enum class Type : uint8_t { Null, Bool, Char, Signed, Unsigned, Float, Double, Text, DateTime, TimeSpan, Object };
+    enum class Type : uint8_t { Null, Bool, Char, Signed, Unsigned, Float, Double, Text, DateTime, TimeSpan, Object, Custom };
+
+    // The text of an object that is not IFormattable, written by a function of the caller's
+    // choosing (ToFormatArg of the engine's Value uses it for the kinds without a form above).
+    // Same contract as IFormattable::FormatTo.
+    using AppendFunction = bool (*)(const void* object, std::string& out, std::string_view spec, const Culture& culture);
 
     constexpr FormatArg() = default;
     constexpr FormatArg(std::nullptr_t) {}
@@ -63,6 +68,7 @@ public:
     FormatArg(DateTime value) : type_(Type::DateTime), kind_(value.Kind()) { signed_ = value.Ticks(); }
     constexpr FormatArg(TimeSpan value) : type_(Type::TimeSpan) { signed_ = value.Ticks(); }
     constexpr FormatArg(const IFormattable& value) : type_(Type::Object) { object_ = &value; }
+    constexpr FormatArg(const void* object, AppendFunction append) : type_(Type::Custom) { custom_ = {object, append}; }
 
     template <class T>
         requires(!std::same_as<std::remove_cv_t<T>, char>)
@@ -82,12 +88,17 @@ private:
         const char* data;
         size_t size;
     };
+    struct CustomView {
+        const void* object;
+        AppendFunction append;
+    };
     union {
         int64_t signed_ = 0;  // Bool, Char, Signed, DateTime ticks, TimeSpan ticks
         uint64_t unsigned_;
         double double_;  // Float holds its value widened
         TextView text_;
         const IFormattable* object_;
+        CustomView custom_;
     };
     Type type_ = Type::Null;
     uint8_t bits_ = 0;  // width of an integer, for "X" of negative numbers

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/time/TimeSpan.h"
 
 namespace engine {
@@ -116,5 +117,7 @@ private:
 
 inline constexpr DateTime DateTime::MinValue{0, DateTimeKind::Unspecified, DateTime::Unchecked{}};
 inline constexpr DateTime DateTime::MaxValue{DateTime::MaxTicks, DateTimeKind::Unspecified, DateTime::Unchecked{}};
+
+ENGINE_VALUE_TYPE(DateTime)
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/TypeBuilder.h"
+
 namespace engine {
 
 struct Culture;
@@ -82,5 +84,7 @@ private:
 inline constexpr TimeSpan TimeSpan::Zero{0};
 inline constexpr TimeSpan TimeSpan::MinValue{INT64_MIN};
 inline constexpr TimeSpan TimeSpan::MaxValue{INT64_MAX};
+
+ENGINE_VALUE_TYPE(TimeSpan)
 
 }  // namespace engine

@@ -7,13 +7,18 @@
 #include <memory>
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/text/Format.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
+#include "tests/support/CapturingLogSink.h"
 
 namespace valuetest {
 
 enum class Weather { Sunny, Rainy = 5, Snowy };
 ENGINE_ENUM(Weather, Sunny, Rainy, Snowy)
 
-// Stands in for the date and time types registered from outside the engine's core.
+// A value type the core has never heard of.
 struct Stamp {
     int64_t ticks = 0;
     bool operator==(const Stamp&) const = default;
@@ -160,6 +165,63 @@ TEST(Value, DebugText) {
     EXPECT_EQ(Value(0.1).ToString(), "0.1");
     EXPECT_EQ(Value("hi").ToString(), "\"hi\"");
     EXPECT_EQ(Value(engine::Vector3{1, 2.5f, 3}).ToString(), "(1, 2.5, 3)");
+}
+
+TEST(Value, DateAndTimeAreRegisteredValueTypes) {
+    using engine::DateTime;
+    using engine::TimeSpan;
+    const DateTime local(2024, 3, 5, 10, 0, 0, engine::DateTimeKind::Local);
+    const Value date(local);
+    EXPECT_EQ(date.Kind(), ValueKind::Boxed);
+    EXPECT_EQ(date.Type().type, engine::TypeRegistry::Global().Find("DateTime"));
+    EXPECT_EQ(date.As<DateTime>().Kind(), engine::DateTimeKind::Local);
+    EXPECT_EQ(date.As<DateTime>(), local);
+    EXPECT_EQ(date.ToString(), "03/05/2024 10:00:00");
+
+    const Value span(TimeSpan(1, 2, 3, 4));
+    EXPECT_EQ(span.Type().type, engine::TypeRegistry::Global().Find("TimeSpan"));
+    EXPECT_EQ(span, Value(TimeSpan::FromSeconds(93'784)));
+    EXPECT_NE(span, date);
+    EXPECT_EQ(span.ToString(), "1.02:03:04");
+    EXPECT_FALSE(date.TryGet<TimeSpan>());
+}
+
+TEST(Value, FormatsThroughTheFormatter) {
+    Thing thing;
+    auto gone = std::make_unique<Thing>();
+    const Value dead(gone.get());
+    gone.reset();
+    struct Case {
+        const char* format;
+        Value value;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"{0}", Value(), ""},
+        {"{0}", true, "True"},
+        {"{0:X}", int8_t{-1}, "FF"},
+        {"{0:X8}", -1, "FFFFFFFF"},
+        {"{0:N0}", uint64_t{1234567}, "1,234,567"},
+        {"{0:F2}", 0.125f, "0.13"},
+        {"{0:00}", 7.0, "07"},
+        {"[{0,-4}]", "ab", "[ab  ]"},
+        {"{0}", Weather::Rainy, "Rainy"},
+        {"{0}", engine::EnumValue{&engine::TypeOf<Weather>(), 7}, "7"},
+        {"{0:yyyy-MM-dd}", engine::DateTime(2024, 3, 5), "2024-03-05"},
+        {"{0:c}", engine::TimeSpan(0, 1, 30), "00:01:30"},
+        {"{0}", engine::Vector3{1, 0.1f, -2}, "(1, 0.1, -2)"},
+        {"{0}", engine::Colour{1, 0.5f, 0, 1}, "Colour(1, 0.5, 0, 1)"},
+        {"{0}", Stamp{9}, "Stamp(9)"},
+        {"{0}", &thing, thing.DebugName()},
+        {"[{0}]", dead, "[]"},
+    };
+    testsupport::CapturingLogSink capture;
+    for (const Case& c : cases) EXPECT_EQ(engine::Format(c.format, c.value), c.expected) << c.format << " " << c.value.ToString();
+    EXPECT_EQ(capture.Lines().size(), 0u);
+
+    // A format the kind does not take writes the natural form and logs.
+    EXPECT_EQ(engine::Format("{0:X}", Value(engine::Vector2{1, 2})), "(1, 2)");
+    EXPECT_EQ(capture.Count(engine::LogSeverity::Warning), 1u);
 }
 
 }  // namespace
