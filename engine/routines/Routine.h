@@ -7,6 +7,7 @@
 //           co_await engine::GameDelay(period);               // game seconds (scaled)
 //           co_await engine::Until([&lamp] { return lamp.IsReady(); });
 //           co_await FadeOut(lamp);                           // a nested routine, run to its end
+//           co_await Cooldown(lamp);                          // a wait object of one's own
 //       }
 //   }
 //   engine::RoutineHandle blink = lamp.RunRoutine(Blink(lamp, 0.5));   // lamp is a Component
@@ -16,6 +17,8 @@
 // GameDelay, RealDelay, Until and Completion in the routine stage after the per-frame callbacks,
 // EndOfFrame after the late callbacks. A wait is first checked in the stage after the one it began
 // in, and NextFrame always waits for the next frame.
+// A wait object of one's own is any class with `bool StillWaiting() const`: the routine awaits a
+// copy of it and resumes in the first routine stage in which it answers false, as with Until.
 // A routine stops when stopped by handle, when its component is disabled or marked for destruction,
 // or when its object is deactivated. A stopped routine never resumes: its frames are destroyed,
 // which runs the destructors of their locals. A routine that stops itself runs on to its next wait.
@@ -24,6 +27,7 @@
 // Parameters are copied into the frame, references are not: pass values or objects that outlive
 // the routine, and do not use a capturing lambda as the coroutine (its captures die with it).
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <memory>
@@ -68,6 +72,11 @@ struct IsRoutineAwaiter : std::false_type {};
 
 }  // namespace detail
 
+template <class W>
+concept WaitObject = std::is_class_v<W> && requires(const W& wait) {
+    { wait.StillWaiting() } -> std::convertible_to<bool>;
+};
+
 class Routine {
 public:
     struct promise_type;
@@ -103,6 +112,9 @@ public:
             return std::forward<A>(awaiter);
         }
         auto await_transform(Routine&& child) noexcept;
+        template <class W>
+            requires WaitObject<std::remove_cvref_t<W>>
+        auto await_transform(W&& wait);
     };
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -190,6 +202,16 @@ inline auto Routine::promise_type::await_transform(Routine&& child) noexcept {
     };
     OwningChildAwaiter awaiter{{child.handle_}, std::move(child)};
     return awaiter;
+}
+
+template <class W>
+    requires WaitObject<std::remove_cvref_t<W>>
+auto Routine::promise_type::await_transform(W&& wait) {
+    struct Over {
+        std::remove_cvref_t<W> wait;
+        bool operator()() const { return !wait.StillWaiting(); }
+    };
+    return UntilAwaiter<Over>{Over{std::forward<W>(wait)}};
 }
 
 inline WaitAwaiter NextFrame() { return {{detail::WaitKind::NextFrame}}; }

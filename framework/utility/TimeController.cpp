@@ -12,21 +12,15 @@ namespace Vantor {
 
 ENGINE_REGISTER(TimeController)
 
-engine::Ref<TimeController> TimeController::instance_;
+SceneInstance<TimeController> TimeController::instance_;
 
 void TimeController::Describe(engine::TypeBuilder<TimeController>& t) {
     t.Field("enableDebug", &TimeController::enableDebug_);
 }
 
-TimeController* TimeController::GetInstance() {
-    if (!instance_) {
-        if (const engine::Runtime* runtime = engine::Runtime::Current()) instance_ = runtime->FindInScenes<TimeController>();
-    }
-    if (!instance_) engine::Log::Error("Can not find TimeController instance");
-    return instance_.Get();
-}
+TimeController* TimeController::GetInstance() { return instance_.Get(); }
 
-void TimeController::OnCreated() { instance_ = this; }
+void TimeController::OnCreated() { instance_.Set(this); }
 
 void TimeController::SetTimeScale(const std::string& name, float scaleFactor) {
     if (!std::isfinite(scaleFactor) || scaleFactor < 0) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "framework/utility/SceneInstance.h"
 
 namespace Vantor {
 
@@ -38,7 +39,7 @@ private:
     static void Describe(engine::TypeBuilder<TimeController>& t);
     void ApplyTimeScale();
 
-    static engine::Ref<TimeController> instance_;
+    static SceneInstance<TimeController> instance_;
 
     bool enableDebug_ = false;
     std::map<std::string, float, std::less<>> timeScaleDictionary_;

@@ -239,6 +239,33 @@ TEST_F(RoutineSchedulerTest, UntilAndCompletionResumeInTheFirstStageTheyHold) {
     EXPECT_TRUE(watch.expired());
 }
 
+// Over once it has been asked `until` times.
+struct Countdown {
+    int* asked;
+    int until;
+    bool StillWaiting() const { return ++*asked < until; }
+};
+
+Routine WaitForCountdowns(int* asked, bool* done) {
+    const Countdown lvalue{asked, 2};
+    co_await lvalue;
+    co_await Countdown{asked, 4};
+    *done = true;
+}
+
+TEST_F(RoutineSchedulerTest, WaitObjectIsAskedOnceEachFrameUntilItIsOver) {
+    int asked = 0;
+    bool done = false;
+    host.RunRoutine(WaitForCountdowns(&asked, &done));
+    EXPECT_EQ(asked, 0);  // first asked in the stage after the one the wait began in
+    Frames(3);
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(done);
+    Frames(1);
+    EXPECT_EQ(asked, 4);
+    EXPECT_TRUE(done);
+}
+
 Routine Throws() {
     co_await engine::NextFrame();
     throw std::runtime_error("bad data");

@@ -1,0 +1,37 @@
+#pragma once
+// SceneInstance: the one component of a type that a class-wide accessor hands out, as the game's
+// scene services do (TimeService::Instance, TimeController::GetInstance). The component stores
+// itself when it comes to life; failing that, the first one in effect in the current runtime's
+// loaded scenes is taken. With none, Get logs the error "Can not find <Type> instance" and
+// returns null. The reference is weak, so a destroyed component is never handed out.
+// Main thread only.
+
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/scene/Component.h"
+
+namespace Vantor {
+
+namespace detail {
+// The first component of the type in effect in the current runtime's scenes; logs when none.
+engine::Component* FindSceneInstance(const engine::TypeInfo& type);
+}  // namespace detail
+
+template <class T>
+class SceneInstance {
+public:
+    T* Get() {
+        if (!stored_) stored_ = static_cast<T*>(detail::FindSceneInstance(T::StaticType()));
+        return stored_.Get();
+    }
+    void Set(T* instance) { stored_ = instance; }
+    // Forgets the instance, if it is still the stored one.
+    void Clear(const T* instance) {
+        if (stored_.Get() == instance) stored_ = nullptr;
+    }
+
+private:
+    engine::Ref<T> stored_;
+};
+
+}  // namespace Vantor
