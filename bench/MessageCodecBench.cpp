@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Format.h"
 #include "framework/messages/MessageBuffer.h"
 #include "framework/messages/MessageCodec.h"
 #include "framework/messages/Xtea.h"
@@ -25,12 +26,13 @@ using Vantor::Xtea;
 using Bytes = std::vector<std::uint8_t>;
 
 void WriteGuid(MessageBuffer& buffer, std::mt19937_64& random) {
-    char guid[37];
-    std::snprintf(guid, sizeof guid, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(random()),
-                  static_cast<unsigned>(random() & 0xffff), static_cast<unsigned>(random() & 0xffff),
-                  static_cast<unsigned>(random() & 0xffff),
-                  static_cast<unsigned long long>(random() & 0xffffffffffffull));
-    buffer.WriteString(guid);
+    // One draw per field, in this order.
+    const auto first = static_cast<std::uint32_t>(random());
+    const auto second = static_cast<std::uint16_t>(random());
+    const auto third = static_cast<std::uint16_t>(random());
+    const auto fourth = static_cast<std::uint16_t>(random());
+    const std::uint64_t last = random() & 0xffffffffffffull;
+    buffer.WriteString(engine::Format("{0:x8}-{1:x4}-{2:x4}-{3:x4}-{4:x12}", first, second, third, fourth, last));
 }
 
 // Entries of a dictionary delta as records write them: small keys and masks, item ids from a
@@ -149,16 +151,21 @@ public:
 
     void PrintSummary() {
         for (const auto& [name, ns] : medians_) nanoseconds_[name] = ns;
-        std::printf("\n%8s %12s %12s %12s %18s\n", "body", "codec MB/s", "LZ4 MB/s", "XTEA MB/s", "codec/(LZ4+XTEA)");
+        std::fputs(engine::Format("\n{0,8} {1,12} {2,12} {3,12} {4,18}\n", "body", "codec MB/s", "LZ4 MB/s", "XTEA MB/s",
+                                  "codec/(LZ4+XTEA)")
+                       .c_str(),
+                   stdout);
         for (const std::int64_t size : kSizes) {
-            const std::string arg = "/" + std::to_string(size);
+            const std::string arg = engine::Format("/{0}", size);
             const auto codec = nanoseconds_.find("BM_Codec" + arg);
             const auto lz4 = nanoseconds_.find("BM_Lz4" + arg);
             const auto xtea = nanoseconds_.find("BM_Xtea" + arg);
             if (codec == nanoseconds_.end() || lz4 == nanoseconds_.end() || xtea == nanoseconds_.end()) continue;
             const auto rate = [size](double ns) { return static_cast<double>(size) / ns * 1e3; };
-            std::printf("%8lld %12.1f %12.1f %12.1f %18.3f\n", static_cast<long long>(size), rate(codec->second),
-                        rate(lz4->second), rate(xtea->second), codec->second / (lz4->second + xtea->second));
+            std::fputs(engine::Format("{0,8} {1,12:F1} {2,12:F1} {3,12:F1} {4,18:F3}\n", size, rate(codec->second),
+                                      rate(lz4->second), rate(xtea->second), codec->second / (lz4->second + xtea->second))
+                           .c_str(),
+                       stdout);
         }
     }
 

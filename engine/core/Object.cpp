@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,7 @@ const TypeInfo& Object::GetType() const { return StaticType(); }
 
 bool Object::IsA(const TypeInfo& type) const { return GetType().IsA(type); }
 
-std::string Object::DebugName() const { return GetType().Name() + " #" + std::to_string(id_); }
+std::string Object::DebugName() const { return Format("{0} #{1}", GetType().Name(), id_); }
 
 Value Object::GetProperty(std::string_view name) const { return RequireProperty(*this, name).Get(*this); }
 

@@ -2,15 +2,23 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace engine {
 namespace {
 
+// "[Warning] text" and a line break. Built by hand rather than with the formatter, which logs
+// through here.
+void WriteLine(std::FILE* file, LogSeverity severity, std::string_view text) {
+    std::string line;
+    line.reserve(text.size() + 16);
+    line.append("[").append(ToString(severity)).append("] ").append(text).push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), file);
+}
+
 class StderrSink final : public ILogSink {
 public:
-    void Write(LogSeverity severity, std::string_view text) override {
-        std::fprintf(stderr, "[%s] %.*s\n", ToString(severity), static_cast<int>(text.size()), text.data());
-    }
+    void Write(LogSeverity severity, std::string_view text) override { WriteLine(stderr, severity, text); }
 };
 
 struct LogState {
@@ -41,7 +49,7 @@ void Log::Write(LogSeverity severity, std::string_view text) {
     const std::lock_guard lock(state.mutex);
     state.sink->Write(severity, text);
     if (state.file) {
-        std::fprintf(state.file, "[%s] %.*s\n", ToString(severity), static_cast<int>(text.size()), text.data());
+        WriteLine(state.file, severity, text);
         std::fflush(state.file);
     }
 }

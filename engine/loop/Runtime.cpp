@@ -6,6 +6,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObjectCopier.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 namespace {
@@ -72,7 +73,7 @@ Scene* Runtime::FindScene(std::string_view name) const {
 }
 
 Scene& Runtime::SceneAt(size_t index) const {
-    if (index >= scenes_.size()) throw ArgumentError("no scene " + std::to_string(index));
+    if (index >= scenes_.size()) throw ArgumentError(Format("no scene {0}", index));
     return *scenes_[index];
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ Scene::Scene(Runtime& runtime, std::string name, bool persistent)
 Scene::~Scene() = default;
 
 SceneObject& Scene::RootAt(size_t index) const {
-    if (index >= roots_.size()) throw ArgumentError("scene '" + name_ + "' has no root " + std::to_string(index));
+    if (index >= roots_.size()) throw ArgumentError(Format("scene '{0}' has no root {1}", name_, index));
     return *roots_[index];
 }
 

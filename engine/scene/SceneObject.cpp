@@ -5,6 +5,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/loop/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 
@@ -41,7 +42,7 @@ SceneObject& SceneObject::Root() {
 }
 
 SceneObject& SceneObject::ChildAt(size_t index) const {
-    if (index >= children_.size()) throw ArgumentError(DebugName() + " has no child " + std::to_string(index));
+    if (index >= children_.size()) throw ArgumentError(Format("{0} has no child {1}", DebugName(), index));
     return *children_[index];
 }
 
@@ -113,7 +114,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 Component& SceneObject::ComponentAt(size_t index) const {
-    if (index >= components_.size()) throw ArgumentError(DebugName() + " has no component " + std::to_string(index));
+    if (index >= components_.size()) throw ArgumentError(Format("{0} has no component {1}", DebugName(), index));
     return *components_[index];
 }
 

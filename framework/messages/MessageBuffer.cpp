@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Error.h"
+#include "engine/text/Format.h"
 
 namespace Vantor {
 namespace {
@@ -133,13 +134,13 @@ void MessageBuffer::Grow(std::size_t contentBytes) {
 
 void MessageBuffer::RequireBytes(std::size_t count, const char* what) const {
     if (count <= RemainingBits() / 8) return;
-    throw engine::DecodeError(std::string(what) + " " + std::to_string(count) + " exceeds the " +
-                              std::to_string(RemainingBits() / 8) + " bytes left in the message");
+    throw engine::DecodeError(
+        engine::Format("{0} {1} exceeds the {2} bytes left in the message", what, count, RemainingBits() / 8));
 }
 
 void MessageBuffer::ThrowPastEnd(std::size_t bits) const {
-    throw engine::DecodeError("Read of " + std::to_string(bits) + " bits at bit " + std::to_string(readBits_) +
-                              " passes the end of the message (" + std::to_string(lengthBits_) + " bits)");
+    throw engine::DecodeError(engine::Format("Read of {0} bits at bit {1} passes the end of the message ({2} bits)", bits,
+                                             readBits_, lengthBits_));
 }
 
 }  // namespace Vantor

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/core/Error.h"
+#include "engine/text/Format.h"
 
 namespace Vantor {
 namespace {
@@ -135,7 +136,7 @@ ControlFlag MessageCodec::ReadControlFlag(MessageBuffer& message) const {
     const std::size_t size = message.LengthBytes();
     if (size == 0) throw engine::DecodeError("Empty message has no control byte");
     const std::uint8_t flag = message.Bytes()[size - 1];
-    if ((flag & ~kKnownFlags) != 0) throw engine::DecodeError("Unknown control byte " + std::to_string(flag));
+    if ((flag & ~kKnownFlags) != 0) throw engine::DecodeError(engine::Format("Unknown control byte {0}", flag));
     message.ResizeBytes(size - 1);
     return static_cast<ControlFlag>(flag);
 }
