@@ -9,6 +9,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/PosixFileSystem.h"
 #include "engine/log/Log.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 namespace {
@@ -146,8 +147,8 @@ void PreferenceStore::Load() {
         }
     }
     if (skipped > 0) {
-        Log::Warning("Preferences file " + file_.string() + ": skipped " + std::to_string(skipped) +
-                     " entries that are not a string, a 32-bit integer or a number");
+        Log::Warning(Format("Preferences file {0}: skipped {1} entries that are not a string, a 32-bit integer or a number",
+                            file_.string(), skipped));
     }
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/text/Format.h"
+
 namespace engine {
 namespace {
 
@@ -70,7 +72,7 @@ std::optional<WebResponse> Perform(CURL* handle, const WebRequest& request, cons
     if (result != CURLE_OK) {
         response.error = errorText[0] ? errorText : curl_easy_strerror(result);
     } else if (response.status >= 400) {
-        response.error = "HTTP error " + std::to_string(response.status);
+        response.error = Format("HTTP error {0}", response.status);
     }
     return response;
 }
