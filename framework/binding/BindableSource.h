@@ -1,0 +1,71 @@
+#pragma once
+// BindableSource<Base>: the notification machinery shared by the three bindable bases
+// (BindableObject, BindableComponent, BindableAsset): a subscriber list owned by the source and
+// the setters that raise a property's name when its value really changes.
+//
+//   class ShopViewModel : public Vantor::BindableComponent {
+//       ENGINE_OBJECT(ShopViewModel, Vantor::BindableComponent)
+//   public:
+//       int32_t Gold() const { return gold_; }
+//       void SetGold(int32_t gold) { SetProperty(gold_, gold, "Gold"); }
+//   private:
+//       static void Describe(engine::TypeBuilder<ShopViewModel>& t) {
+//           t.Property("Gold", &ShopViewModel::Gold, &ShopViewModel::SetGold);
+//       }
+//       int32_t gold_ = 0;
+//   };
+//
+// The name given to SetProperty must be the name of the property in the class's property table,
+// since bindings read the value back by that name. Notification is synchronous: when SetProperty
+// returns true every subscriber has run.
+
+#include <concepts>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "framework/binding/INotifyPropertyChanged.h"
+#include "framework/binding/PropertyEquality.h"
+
+namespace Vantor {
+
+template <class Base>
+class BindableSource : public Base, public INotifyPropertyChanged {
+public:
+    // Keeps the reflective SetProperty(name, value) of engine::Object visible beside the setters.
+    using Base::SetProperty;
+
+protected:
+    BindableSource() = default;
+
+    void NotifyPropertyChanged(PropertyName propertyName) { bindingEvent_.Invoke(*this, propertyName); }
+    void NotifyAllPropertiesChanged() { NotifyPropertyChanged(std::nullopt); }
+
+    // Equal (PropertyEquals): returns false, writes and raises nothing. Otherwise stores the
+    // value, raises the name and returns true.
+    template <class T, class U>
+        requires std::assignable_from<T&, U&&>
+    bool SetProperty(T& storage, U&& value, PropertyName propertyName) {
+        if (PropertyEquals(storage, value)) return false;
+        storage = std::forward<U>(value);
+        NotifyPropertyChanged(propertyName);
+        return true;
+    }
+
+    // The same, with update storing the value in place of the direct write (storage is only read).
+    template <class T, class U, class Update>
+        requires std::invocable<Update&, U&&>
+    bool SetProperty(const T& storage, U&& value, Update&& update, PropertyName propertyName) {
+        if (PropertyEquals(storage, value)) return false;
+        std::invoke(update, std::forward<U>(value));
+        NotifyPropertyChanged(propertyName);
+        return true;
+    }
+
+private:
+    PropertyChangedEvent& PropertyChangedSubscribers() final { return bindingEvent_; }
+
+    PropertyChangedEvent bindingEvent_;
+};
+
+}  // namespace Vantor

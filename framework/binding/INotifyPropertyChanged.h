@@ -1,0 +1,47 @@
+#pragma once
+// INotifyPropertyChanged: the one change event of everything a screen can bind to (view models,
+// item models, client copies of records, observable collections). A notification carries the
+// sender and the name of the property that changed; no name (nullopt) means that every property
+// of the sender may have changed. An empty name is a name, not "all".
+//
+// The properties themselves are read and written through the sender's property table
+// (engine::Object::GetProperty / SetProperty), by the name the notification carries.
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Object.h"
+#include "framework/binding/BindingEvent.h"
+
+namespace Vantor {
+
+// A property's name, or nullopt for "all properties". Valid during the notification only.
+using PropertyName = std::optional<std::string_view>;
+using PropertyChangedEvent = BindingEvent<engine::Object&, PropertyName>;
+using PropertyChangedCallback = PropertyChangedEvent::Callback;
+
+class INotifyPropertyChanged {
+public:
+    engine::SubscriptionHandle AddPropertyChanged(PropertyChangedCallback callback, engine::SubscriptionKey key = {}) {
+        return PropertyChangedSubscribers().Add(std::move(callback), key);
+    }
+    template <class T>
+    engine::SubscriptionHandle AddPropertyChanged(T* owner, PropertyChangedEvent::Method<T> method) {
+        return PropertyChangedSubscribers().Add(owner, method);
+    }
+
+    bool RemovePropertyChanged(engine::SubscriptionHandle handle) { return PropertyChangedSubscribers().Remove(handle); }
+    // One subscription of the callback the key names (which one: see BindingEvent).
+    bool RemovePropertyChanged(const engine::SubscriptionKey& key) { return PropertyChangedSubscribers().Remove(key); }
+    template <class T>
+    bool RemovePropertyChanged(T* owner, PropertyChangedEvent::Method<T> method) {
+        return PropertyChangedSubscribers().Remove(owner, method);
+    }
+
+protected:
+    ~INotifyPropertyChanged() = default;
+    virtual PropertyChangedEvent& PropertyChangedSubscribers() = 0;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,128 @@
+#include "framework/binding/BindingEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/TypeBuilder.h"
+#include "framework/binding/BindableObject.h"
+#include "framework/binding/ObservableList.h"
+
+namespace {
+
+using Vantor::BindingEvent;
+using Vantor::NotifyCollectionChangedEventArgs;
+using Vantor::PropertyName;
+using Vantor::RemoveMatch;
+
+class Plain : public Vantor::BindableObject {
+    ENGINE_OBJECT(Plain, Vantor::BindableObject)
+public:
+    Plain() = default;
+    void Raise() { NotifyPropertyChanged("X"); }
+};
+ENGINE_REGISTER(Plain)
+
+struct Listener {
+    std::string tag;
+    std::vector<std::string>* heard;
+    void OnProperty(engine::Object&, PropertyName) { heard->push_back(tag); }
+    void OnCollection(engine::Object&, const NotifyCollectionChangedEventArgs&) { heard->push_back(tag); }
+};
+
+// A callback subscribed twice and removed once stays subscribed once; which of its two places it
+// keeps decides the order of the survivors.
+TEST(BindingEvent, RemovingACallbackByItsKeyKeepsTheSurvivorsInOrder) {
+    struct Case {
+        const char* source;
+        std::function<void(Listener& a, Listener& b, Listener& c)> subscribeABAC;
+        std::function<void(Listener& a)> removeA;
+        std::function<void()> raise;
+        std::vector<std::string> survivors;
+    };
+    Plain plain;
+    Vantor::ObservableList<int> list;
+    const Case cases[] = {
+        {"bindable source: the first goes",
+         [&](Listener& a, Listener& b, Listener& c) {
+             for (Listener* l : {&a, &b, &a, &c}) plain.AddPropertyChanged(l, &Listener::OnProperty);
+         },
+         [&](Listener& a) { EXPECT_TRUE(plain.RemovePropertyChanged(&a, &Listener::OnProperty)); },
+         [&] { plain.Raise(); },
+         {"b", "a", "c"}},
+        {"collection property change: the last goes",
+         [&](Listener& a, Listener& b, Listener& c) {
+             for (Listener* l : {&a, &b, &a, &c}) list.AddPropertyChanged(l, &Listener::OnProperty);
+         },
+         [&](Listener& a) { EXPECT_TRUE(list.RemovePropertyChanged(&a, &Listener::OnProperty)); },
+         [&] { list.NotifyCollectionMove(); },
+         {"a", "b", "c"}},
+        {"collection change: the last goes",
+         [&](Listener& a, Listener& b, Listener& c) {
+             for (Listener* l : {&a, &b, &a, &c}) list.AddCollectionChanged(l, &Listener::OnCollection);
+         },
+         [&](Listener& a) { EXPECT_TRUE(list.RemoveCollectionChanged(&a, &Listener::OnCollection)); },
+         [&] { list.NotifyCollectionReset(); },
+         {"a", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> heard;
+        Listener a{"a", &heard}, b{"b", &heard}, cc{"c", &heard};
+        c.subscribeABAC(a, b, cc);
+        c.raise();
+        EXPECT_EQ(heard, (std::vector<std::string>{"a", "b", "a", "c"})) << c.source;
+        heard.clear();
+        c.removeA(a);
+        c.raise();
+        EXPECT_EQ(heard, c.survivors) << c.source;
+        heard.clear();
+        c.removeA(a);
+        c.raise();
+        EXPECT_EQ(heard, (std::vector<std::string>{"b", "c"})) << c.source;
+        // Leave no listener behind for the next case's raise.
+        list.RemovePropertyChanged(&b, &Listener::OnProperty);
+        list.RemovePropertyChanged(&cc, &Listener::OnProperty);
+        list.RemoveCollectionChanged(&b, &Listener::OnCollection);
+        list.RemoveCollectionChanged(&cc, &Listener::OnCollection);
+        plain.RemovePropertyChanged(&b, &Listener::OnProperty);
+        plain.RemovePropertyChanged(&cc, &Listener::OnProperty);
+    }
+}
+
+TEST(BindingEvent, NullCallbacksAndUnknownKeysAreIgnored) {
+    BindingEvent<int> event;
+    EXPECT_FALSE(event.Add(nullptr).IsValid());
+    EXPECT_FALSE(event.Add(static_cast<Listener*>(nullptr), BindingEvent<int>::Method<Listener>(nullptr)).IsValid());
+    EXPECT_TRUE(event.IsEmpty());
+    EXPECT_FALSE(event.Remove(engine::SubscriptionKey()));
+    int calls = 0;
+    const auto handle = event.Add([&](int) { ++calls; });
+    EXPECT_FALSE(event.Remove(engine::SubscriptionKey(&calls, 1))) << "a handle-only subscription has no key";
+    event.Invoke(1);
+    EXPECT_TRUE(event.Remove(handle));
+    event.Invoke(2);
+    EXPECT_EQ(calls, 1);
+}
+
+// A callback that unsubscribes itself must not make the one behind it miss the notification (a
+// still-bound widget would show a stale value), and one subscribed during a pass starts with the
+// next notification.
+TEST(BindingEvent, SelfRemovalSkipsNobodyAndAdditionsStartWithTheNextPass) {
+    BindingEvent<int> event;
+    std::vector<std::string> heard;
+    engine::SubscriptionHandle self;
+    self = event.Add([&](int pass) {
+        heard.push_back("leaver@" + std::to_string(pass));
+        event.Remove(self);
+        event.Add([&](int later) { heard.push_back("newcomer@" + std::to_string(later)); });
+    });
+    event.Add([&](int pass) { heard.push_back("behind@" + std::to_string(pass)); });
+    event.Invoke(1);
+    event.Invoke(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"leaver@1", "behind@1", "behind@2", "newcomer@2"}));
+}
+
+}  // namespace
