@@ -21,7 +21,6 @@
 
 #include <concepts>
 #include <functional>
-#include <optional>
 #include <utility>
 
 #include "framework/binding/INotifyPropertyChanged.h"
@@ -39,7 +38,7 @@ protected:
     BindableSource() = default;
 
     void NotifyPropertyChanged(PropertyName propertyName) { bindingEvent_.Invoke(*this, propertyName); }
-    void NotifyAllPropertiesChanged() { NotifyPropertyChanged(std::nullopt); }
+    void NotifyAllPropertiesChanged() { NotifyPropertyChanged(PropertyName()); }
 
     // Equal (PropertyEquals): returns false, writes and raises nothing. Otherwise stores the
     // value, raises the name and returns true.

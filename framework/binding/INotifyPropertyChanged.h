@@ -1,23 +1,20 @@
 #pragma once
 // INotifyPropertyChanged: the one change event of everything a screen can bind to (view models,
 // item models, client copies of records, observable collections). A notification carries the
-// sender and the name of the property that changed; no name (nullopt) means that every property
-// of the sender may have changed. An empty name is a name, not "all".
+// sender and the name of the property that changed, or no name, which means that every property
+// of the sender may have changed (see PropertyName; the text is valid during the call only).
 //
 // The properties themselves are read and written through the sender's property table
 // (engine::Object::GetProperty / SetProperty), by the name the notification carries.
 
-#include <optional>
-#include <string_view>
 #include <utility>
 
 #include "engine/core/Object.h"
 #include "framework/binding/BindingEvent.h"
+#include "framework/binding/PropertyName.h"
 
 namespace Vantor {
 
-// A property's name, or nullopt for "all properties". Valid during the notification only.
-using PropertyName = std::optional<std::string_view>;
 using PropertyChangedEvent = BindingEvent<engine::Object&, PropertyName>;
 using PropertyChangedCallback = PropertyChangedEvent::Callback;
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/TypeBuilder.h"
@@ -105,7 +106,12 @@ TEST(BindableObject, AllPropertiesIsANullNameAndDiffersFromAnEmptyOne) {
     Heard heard(profile);
     profile.RaiseAll();
     profile.Raise("");
-    EXPECT_EQ(heard.names, (std::vector<std::string>{"<all>", ""}));
+    profile.Raise(std::string_view());
+    profile.Raise(static_cast<const char*>(nullptr));
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"<all>", "", "", "<all>"}));
+    EXPECT_EQ(PropertyName(), PropertyName(std::nullopt));
+    EXPECT_NE(PropertyName(), PropertyName(""));
+    EXPECT_EQ(PropertyName("Level"), PropertyName(std::string("Level")));
 }
 
 TEST(BindableObject, ReflectiveSetGoesThroughTheNotifyingSetter) {
