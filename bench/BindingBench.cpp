@@ -5,35 +5,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "bench/BenchAllocations.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeInfo.h"
 #include "framework/binding/BindableObject.h"
 #include "framework/binding/ObservableDictionary.h"
-
-namespace {
-
-std::atomic<uint64_t> allocations{0};
-
-}  // namespace
-
-// GCC sees malloc and free meet through the replaced operators and warns; they do match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -64,8 +44,7 @@ struct Target {
 };
 
 void Report(benchmark::State& state, uint64_t allocationsBefore, int64_t notificationsPerIteration) {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - allocationsBefore),
-                                                  benchmark::Counter::kAvgIterations);
+    benchsupport::ReportAllocations(state, allocationsBefore);
     state.counters["per_notification"] =
         benchmark::Counter(static_cast<double>(notificationsPerIteration),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -82,7 +61,7 @@ void PropertyChangeTo(benchmark::State& state, std::vector<T>& targets) {
     Counter source;
     for (T& target : targets) source.AddPropertyChanged(&target, &T::OnChanged);
     int32_t value = 0;
-    const uint64_t before = allocations.load();
+    const uint64_t before = benchsupport::allocations.load();
     for (auto _ : state) source.SetValue(++value);
     benchmark::DoNotOptimize(targets.data());
     Report(state, before, state.range(0));
@@ -121,7 +100,7 @@ void DictionaryUpdates(benchmark::State& state) {
         });
     }
     int32_t round = 0;
-    const uint64_t before = allocations.load();
+    const uint64_t before = benchsupport::allocations.load();
     for (auto _ : state) {
         ++round;
         for (const Key& key : keys) dictionary.Set(key, round);

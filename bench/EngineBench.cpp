@@ -3,31 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/BenchAllocations.h"
 #include "engine/core/Event.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/loop/Runtime.h"
-
-namespace {
-
-std::atomic<uint64_t> allocations{0};
-
-}  // namespace
-
-// GCC sees malloc and free meet through the replaced operators and warns; they do match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -41,10 +20,8 @@ protected:
 };
 ENGINE_REGISTER(Spinner)
 
-void ReportAllocations(benchmark::State& state, uint64_t before) {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                  benchmark::Counter::kAvgIterations);
-}
+using benchsupport::allocations;
+using benchsupport::ReportAllocations;
 
 void FrameOf1000Objects(benchmark::State& state) {
     engine::Runtime runtime(1);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/TypeBuilder.h"
+#include "framework/binding/BindableObject.h"
 #include "framework/binding/ObservableDictionary.h"
 #include "framework/binding/ObservableList.h"
 #include "tests/support/AllocationCounter.h"
@@ -21,6 +24,19 @@ using Vantor::PropertyName;
 using Entry = KeyValuePair<std::string, int32_t>;
 using Dictionary = ObservableDictionary<std::string, int32_t>;
 using List = ObservableList<std::string>;
+
+// A view model that publishes a list, as screens' lists bind to it by property path.
+class Shelf : public Vantor::BindableObject {
+    ENGINE_OBJECT(Shelf, Vantor::BindableObject)
+public:
+    Shelf() = default;
+    ObservableList<std::string>* Books() const { return books_.get(); }
+
+private:
+    static void Describe(engine::TypeBuilder<Shelf>& t) { t.Property("Books", &Shelf::Books); }
+    std::unique_ptr<ObservableList<std::string>> books_ = std::make_unique<ObservableList<std::string>>();
+};
+ENGINE_REGISTER(Shelf)
 
 std::string Text(const std::string& item) { return item; }
 std::string Text(const Entry& entry) { return entry.key + "=" + std::to_string(entry.value); }
@@ -279,6 +295,16 @@ TEST(ObservableCollection, DynamicFormsForBindings) {
     EXPECT_EQ(list.GetProperty("Count"), engine::Value(int32_t{2}));
     EXPECT_THROW(list.RemoveRange(1, 2), engine::ArgumentError);
     EXPECT_THROW(list.Insert(3, "c"), engine::ArgumentError);
+
+    Shelf shelf;
+    shelf.Books()->Add("atlas");
+    const engine::Value books = shelf.GetProperty("Books");
+    ASSERT_EQ(books.Kind(), engine::ValueKind::Collection);
+    engine::Collection* collection = books.As<engine::Collection*>();
+    ASSERT_EQ(collection, shelf.Books());
+    EXPECT_EQ(collection->At(0), engine::Value("atlas"));
+    auto* notifier = dynamic_cast<Vantor::INotifyCollectionChanged*>(collection);
+    ASSERT_NE(notifier, nullptr) << "a binding that knows no item type still subscribes";
 
     std::vector<engine::Value> seen;
     list.AddCollectionChanged([&](engine::Object&, const NotifyCollectionChangedEventArgs& e) {
