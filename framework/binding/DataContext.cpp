@@ -10,6 +10,14 @@ namespace Vantor {
 
 ENGINE_REGISTER(DataContext)
 
+template <class F>
+void DataContext::ForEachBinding(F&& call) {
+    const std::vector<IBinding*> members = bindingList_;
+    for (IBinding* binding : members) {
+        if (std::find(bindingList_.begin(), bindingList_.end(), binding) != bindingList_.end()) call(*binding);
+    }
+}
+
 void DataContext::SetSource(engine::Object* source) {
     if (source) {
         BindSource(*source);
@@ -33,14 +41,6 @@ void DataContext::UnbindSource() {
     ForEachBinding([this](IBinding& binding) {
         if (!source_) binding.Unbind();
     });
-}
-
-template <class F>
-void DataContext::ForEachBinding(F&& call) {
-    const std::vector<IBinding*> members = bindingList_;
-    for (IBinding* binding : members) {
-        if (std::find(bindingList_.begin(), bindingList_.end(), binding) != bindingList_.end()) call(*binding);
-    }
 }
 
 void DataContext::AddBinding(IBinding* binding) {

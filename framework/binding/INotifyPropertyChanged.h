@@ -6,6 +6,10 @@
 //
 // The properties themselves are read and written through the sender's property table
 // (engine::Object::GetProperty / SetProperty), by the name the notification carries.
+//
+// An implementer owns a PropertyChangedEvent (which subscription Remove(key) takes away is its
+// choice: the bindable bases remove the first, collections and records the last) and returns it
+// from PropertyChangedSubscribers(); it raises with Invoke(*this, name).
 
 #include <utility>
 

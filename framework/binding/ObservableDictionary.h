@@ -161,11 +161,12 @@ public:
         NotifyAddedFrom(slots_.size() - 1);
     }
     void Add(Pair pair) { Add(std::move(pair.key), std::move(pair.value)); }
-    void Set(K key, V value) {
+    // The key is copied only when it is new or the change is observed.
+    void Set(const K& key, V value) {
         CheckKey(key);
         const auto found = index_.find(key);
         if (found == index_.end()) {
-            Append(std::move(key), std::move(value));
+            Append(key, std::move(value));
             NotifyAddedFrom(slots_.size() - 1);
             return;
         }
@@ -177,7 +178,7 @@ public:
             return;
         }
         const Pair previous{key, std::exchange(stored, std::move(value))};
-        const Pair current{std::move(key), stored};
+        const Pair current{key, stored};
         NotifyObserved({Action::Replace, current, previous});
     }
     bool Remove(const K& key) {

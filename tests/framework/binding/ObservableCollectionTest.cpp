@@ -340,21 +340,27 @@ TEST(ObservableCollection, EventArgumentsCheckTheirAction) {
 
 TEST(ObservableCollection, UnobservedChangesAllocateNothing) {
     ObservableDictionary<int32_t, int32_t> dictionary;
+    ObservableDictionary<std::string, int32_t> byName;  // keys too long to live inside a string
+    std::vector<std::string> names;
     ObservableList<int32_t> list;
     for (int32_t key = 0; key < 100; ++key) {
         dictionary.Add(key, 0);
+        names.push_back("a section title longer than any short-string buffer #" + std::to_string(key));
+        byName.Add(names.back(), 0);
         list.Add(0);
     }
     const testsupport::AllocationCounter counter;
     for (int32_t round = 1; round <= 10; ++round) {
         for (int32_t key = 0; key < 100; ++key) {
             dictionary.Set(key, round);
+            byName.Set(names[static_cast<size_t>(key)], round);
             list.Set(static_cast<size_t>(key), round);
         }
         list.NotifyCollectionMove();
     }
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_EQ(dictionary.Get(99), 10);
+    EXPECT_EQ(byName.Get(names[5]), 10);
 }
 
 }  // namespace
