@@ -22,7 +22,8 @@
 //   }
 //
 // Getters and setters may be member functions, data members or callables taking (const T&) and
-// (T&, value). A class without properties needs no Describe. Enumerations and value types:
+// (T&, value). A List<T> member (List.h) is registered with Field too. A class without properties
+// needs no Describe. Enumerations and value types:
 //
 //   enum class Mood { Calm, Happy = 4 };
 //   ENGINE_ENUM(Mood, Calm, Happy)           // next to the enum, in its namespace
@@ -36,6 +37,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/List.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -76,14 +78,18 @@ public:
         return Add(std::move(name), ValueType::Of<P>(), ReadWith(std::move(getter)), std::move(write));
     }
 
-    // A data member, read and written directly.
+    // A data member, read and written directly; a List member as List.h describes.
     template <class M, class C>
     PropertyEntry Field(std::string name, M C::*field) {
         static_assert(std::is_base_of_v<C, T>, "the field belongs to another class");
-        PropertyInfo::Setter write = [field](Object& target, const Value& value) {
-            static_cast<T&>(target).*field = value.As<M>();
-        };
-        return Add(std::move(name), ValueType::Of<M>(), ReadWith(field), std::move(write));
+        if constexpr (std::is_base_of_v<ListBase, M>) {
+            return ListField(std::move(name), field);
+        } else {
+            PropertyInfo::Setter write = [field](Object& target, const Value& value) {
+                static_cast<T&>(target).*field = value.As<M>();
+            };
+            return Add(std::move(name), ValueType::Of<M>(), ReadWith(field), std::move(write));
+        }
     }
 
 private:
@@ -95,6 +101,19 @@ private:
         return [getter = std::move(getter)](const Object& target) {
             return Value(std::invoke(getter, static_cast<const T&>(target)));
         };
+    }
+
+    template <class M, class C>
+    PropertyEntry ListField(std::string name, M C::*field) {
+        PropertyInfo::Getter read = [field](const Object& target) {
+            return Value(static_cast<const Collection*>(&(static_cast<const T&>(target).*field)));
+        };
+        PropertyInfo::Setter write = [field](Object& target, const Value& value) {
+            M& list = static_cast<T&>(target).*field;
+            if (const Collection* source = value.As<Collection*>()) list.AssignFrom(*source);
+            else list.Clear();
+        };
+        return Add(std::move(name), ValueType::Of<M*>(), std::move(read), std::move(write));
     }
 
     PropertyEntry Add(std::string name, ValueType type, PropertyInfo::Getter read, PropertyInfo::Setter write) {
