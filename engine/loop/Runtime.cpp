@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObjectCopier.h"
 #include "engine/text/Format.h"
+#include "engine/thread/MainThreadQueue.h"
 
 namespace engine {
 namespace {
@@ -145,6 +146,8 @@ bool Runtime::RunFrame(double realDelta) {
         explicit FrameScope(bool& flag) : inFrame(flag) { inFrame = true; }
         ~FrameScope() { inFrame = false; }
     } scope(inFrame_);
+    MainThreadQueue::Instance().Drain();
+    sceneLoader_.Advance();
     try {
         input_.Raise();
     } catch (const std::exception& error) {
@@ -285,6 +288,12 @@ void Runtime::RemoveUnloadedScenes() {
         }
     }
     active_ = &CreateScene("Untitled");
+}
+
+void Runtime::Discard(Scene& scene) {
+    while (!scene.roots_.empty()) DestroyNow(*scene.roots_.front());
+    std::erase_if(scenes_, [&scene](const auto& owned) { return owned.get() == &scene; });
+    if (!inFrame_) CompactComponents();
 }
 
 void Runtime::CompactComponents() {

@@ -6,16 +6,19 @@
 //
 // One frame (RunFrame), in this order:
 //   1. the clock begins the frame with the real seconds given;
-//   2. input: the InputStage event, which the driver or a test fills;
-//   3. OnStarted of every component in effect that has not started, in attach order (those
+//   2. main-thread work: MainThreadQueue::Instance().Drain() (web answers and other results posted
+//      from worker threads, so they are seen before any component's per-frame callback);
+//   3. scenes: background loads move on (SceneLoader), a load allowed to activate comes to life;
+//   4. input: the InputStage event, which the driver or a test fills;
+//   5. OnStarted of every component in effect that has not started, in attach order (those
 //      attached by an OnStarted start in the same stage);
-//   4. OnFrame of every started component in effect, in attach order;
-//   5. routines waiting on the next frame, delays, conditions and operations;
-//   6. OnLateFrame, as 4;
-//   7. routines waiting on the end of the frame;
-//   8. deferred destructions (OnDisabled, then OnDestroyed, then removal), then scene unloads;
-//   9. on a quit request, OnQuit of every component in effect; RunFrame returns false from then on.
-// A pass over the components (4, 6, focus, pause, quit) calls those that were attached when it
+//   6. OnFrame of every started component in effect, in attach order;
+//   7. routines waiting on the next frame, delays, conditions and operations;
+//   8. OnLateFrame, as 6;
+//   9. routines waiting on the end of the frame;
+//  10. deferred destructions (OnDisabled, then OnDestroyed, then removal), then scene unloads;
+//  11. on a quit request, OnQuit of every component in effect; RunFrame returns false from then on.
+// A pass over the components (6, 8, focus, pause, quit) calls those that were attached when it
 // began and are still in effect when their turn comes.
 //
 // Objects made during a callback: OnCreated and OnEnabled of their components run at once,
@@ -38,6 +41,7 @@
 #include "engine/core/Random.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 
@@ -65,6 +69,8 @@ public:
     Scene* FindScene(std::string_view name) const;
     size_t SceneCount() const { return scenes_.size(); }
     Scene& SceneAt(size_t index) const;
+    // Loads scenes from their files by name (SceneLoader.h).
+    SceneLoader& GetSceneLoader() { return sceneLoader_; }
     // Where objects kept across loads live; never unloaded.
     Scene& PersistentScene() const { return *persistent_; }
     // Destroys the scene's objects and removes it at the end of the frame. ArgumentError for the
@@ -112,6 +118,7 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
+    friend class SceneBuilder;
 
     static bool Matches(const Component* component, const TypeInfo& type, bool includeInactive);
     void Register(Component& component);
@@ -121,6 +128,8 @@ private:
     void DestroyNow(Component& component);
     void ProcessDestructions();
     void RemoveUnloadedScenes();
+    // Removes a scene at once, for a load that failed half-way: none of its components came to life.
+    void Discard(Scene& scene);
     void CompactComponents();
     void StartComponents();
     void CallEach(void (Component::*callback)(), const char* name);
@@ -132,6 +141,7 @@ private:
     RoutineScheduler routines_;
     Event<> input_;
     std::vector<std::unique_ptr<Scene>> scenes_;
+    SceneLoader sceneLoader_{*this};
     Scene* active_ = nullptr;
     Scene* persistent_ = nullptr;
     std::vector<Component*> components_;  // attach order; null where removed until compacted

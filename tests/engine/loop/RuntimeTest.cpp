@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/thread/MainThreadQueue.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/CallbackJournal.h"
 
@@ -158,6 +159,21 @@ TEST_F(RuntimeTest, RunFrameCannotNest) {
     runtime.RunFrame(kFrame);
     EXPECT_TRUE(threw);
     EXPECT_THROW(runtime.RunFrame(-1), engine::ArgumentError);
+}
+
+TEST_F(RuntimeTest, WorkPostedToTheMainThreadRunsEarlyInTheNextFrame) {
+    Make("A");
+    runtime.RunFrame(kFrame);
+    journal.react = [&](JournalComponent&, std::string_view callback) {
+        if (callback == "OnFrame") {
+            engine::MainThreadQueue::Instance().Post([&] { journal.lines.push_back("posted work"); });
+        }
+    };
+    journal.Clear();
+    runtime.RunFrame(kFrame);
+    journal.react = nullptr;
+    runtime.RunFrame(kFrame);
+    EXPECT_THAT(journal.lines, ElementsAre("A.OnFrame", "A.OnLateFrame", "posted work", "A.OnFrame", "A.OnLateFrame"));
 }
 
 TEST_F(RuntimeTest, KeptObjectsSurviveTheUnloadOfTheirScene) {
