@@ -1,0 +1,53 @@
+#pragma once
+// HeadlessDriver: runs a runtime's frame loop without a window, for `quillan --headless` and for
+// tests that play the game.
+//
+// Every frame advances the game and the real clock by the same fixed step (1/60 s by default)
+// without sleeping, so runs are deterministic and as fast as the machine. While a web request is
+// in flight the driver paces frames to the wall clock, each taking at least one step, so real-time
+// waits on the outside world (a time-out on a request) stay real; with realtime set it paces every
+// frame. It runs a given number of frames, or until the runtime quits. Either way the run ends with
+// a quit, so OnQuit always runs; SIGINT and SIGTERM become a quit request (QuitSignals.h).
+//
+// Game code never includes a driver. Main thread only.
+
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+class IWebClient;
+class Runtime;
+
+class HeadlessDriver {
+public:
+    struct Settings {
+        double step = 1.0 / 60;  // seconds per frame; ArgumentError unless positive and finite
+        bool realtime = false;   // pace every frame
+        uint64_t frames = 0;     // how many frames to run; 0: until the runtime quits
+        bool quitOnSignals = true;
+    };
+    // Seconds from a steady clock, and a sleep for a number of seconds.
+    using WallClock = std::function<double()>;
+    using Sleep = std::function<void(double)>;
+
+    // The web client whose requests in flight slow the pace: IWebClient::Instance() when null.
+    HeadlessDriver(Runtime& runtime, Settings settings, IWebClient* web = nullptr);
+
+    // For tests: a clock and a sleep of their own instead of the system's.
+    void SetWallClock(WallClock clock, Sleep sleep);
+
+    // Runs until the frame limit or a quit; returns the number of frames run.
+    uint64_t Run();
+
+private:
+    bool ShouldPace();
+
+    Runtime& runtime_;
+    Settings settings_;
+    IWebClient* web_;
+    WallClock clock_;
+    Sleep sleep_;
+};
+
+}  // namespace engine
