@@ -1,0 +1,75 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Error.h"
+
+namespace {
+
+using Vantor::Quillan::AppOptions;
+
+AppOptions Parse(std::vector<std::string_view> arguments) { return AppOptions::Parse(arguments); }
+
+TEST(AppOptions, ReadsEveryOptionInBothValueForms) {
+    const AppOptions options = Parse({"--headless", "--frames", "120", "--realtime", "--data-dir", "/tmp/q data",
+                                      "--assets=/srv/assets", "--verbose"});
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.frames, 120u);
+    EXPECT_TRUE(options.realtime);
+    EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/q data"));
+    EXPECT_EQ(options.assets, std::filesystem::path("/srv/assets"));
+    EXPECT_TRUE(options.verbose);
+    EXPECT_FALSE(options.help);
+
+    const AppOptions defaults = Parse({});
+    EXPECT_FALSE(defaults.headless);
+    EXPECT_EQ(defaults.frames, 0u);
+    EXPECT_FALSE(defaults.dataDir);
+    EXPECT_FALSE(defaults.assets);
+
+    EXPECT_EQ(Parse({"--frames=5", "--frames", "7"}).frames, 7u);
+    EXPECT_TRUE(Parse({"-h"}).help);
+}
+
+TEST(AppOptions, BadCommandLinesAreArgumentErrorsThatSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--fly"}, "unknown option '--fly'"},
+        {{"extra"}, "unexpected argument 'extra'"},
+        {{"--frames"}, "--frames needs N"},
+        {{"--frames", "ten"}, "above 0, not 'ten'"},
+        {{"--frames", "0"}, "above 0, not '0'"},
+        {{"--frames", "-3"}, "above 0, not '-3'"},
+        {{"--frames=12x"}, "not '12x'"},
+        {{"--data-dir="}, "--data-dir needs a folder"},
+        {{"--assets"}, "--assets needs DIR"},
+        {{"--headless=yes"}, "--headless takes no value"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Parse(c.arguments);
+            ADD_FAILURE() << "accepted " << c.arguments[0];
+        } catch (const engine::ArgumentError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(AppOptions, HelpListsEveryOption) {
+    const std::string usage = AppOptions::Usage();
+    for (const char* option : {"--headless", "--frames N", "--realtime", "--data-dir DIR", "--assets DIR", "--verbose",
+                               "--help", "-h"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+    // And everything the help names is accepted.
+    EXPECT_NO_THROW(Parse({"--headless", "--frames", "1", "--realtime", "--data-dir", "d", "--assets", "a", "--verbose",
+                           "--help", "-h"}));
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "app/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/TypeBuilder.h"
+#include "engine/io/DataFolder.h"
+#include "engine/loop/Runtime.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/Resources.h"
+#include "framework/utility/EngineLogger.h"
+#include "tests/support/TempFolder.h"
+
+namespace apptest {
+
+// Counts its frames and keeps the count as a preference when the game quits.
+class FrameTally : public engine::Component {
+    ENGINE_OBJECT(FrameTally, engine::Component)
+protected:
+    void OnFrame() override { ++frames_; }
+    void OnQuit() override { engine::PreferenceStore::Instance().SetInt("tally.frames", frames_); }
+
+private:
+    int frames_ = 0;
+};
+ENGINE_REGISTER(FrameTally)
+
+}  // namespace apptest
+
+namespace {
+
+using Vantor::Quillan::Application;
+using Vantor::Quillan::AppOptions;
+
+// A game folder with a two-scene list, a data folder, and the options that run them.
+struct Launch {
+    Launch() {
+        assets.WriteFile("Scenes/scenes.json", R"({"scenes": ["Start", "Later"]})");
+        assets.WriteFile("Scenes/Start.json", R"({"objects": [{"name": "Tally", "components": [{"type": "FrameTally"}]}]})");
+        options.headless = true;
+        options.frames = 3;
+        options.dataDir = data.Path() / "quillan";
+        options.assets = assets.Path();
+    }
+    // The process-wide state a run sets, back to what it was.
+    ~Launch() {
+        engine::DataFolder::ResetPath();
+        engine::PreferenceStore::Install(nullptr);
+        engine::Resources::Install(nullptr);
+        Vantor::EngineLogger::SetLogLevel(Vantor::LogLevel::Error);
+    }
+
+    int Run() { return Application::Run(options, out, err); }
+
+    testsupport::TempFolder assets;
+    testsupport::TempFolder data;
+    AppOptions options;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST(Application, RunsTheFirstSceneForTheFramesAskedThenQuitsAndSavesThePreferences) {
+    Launch launch;
+    ASSERT_EQ(launch.Run(), Application::kDone) << launch.err.str();
+    EXPECT_EQ(launch.err.str(), "");
+    const std::string saved = launch.data.ReadFile("quillan/Preferences.json");
+    EXPECT_NE(saved.find("\"tally.frames\": 3"), std::string::npos) << saved;
+}
+
+TEST(Application, HelpPrintsTheOptionsAndRunsNothing) {
+    Launch launch;
+    launch.options.help = true;
+    EXPECT_EQ(launch.Run(), Application::kDone);
+    EXPECT_EQ(launch.out.str(), AppOptions::Usage());
+    EXPECT_FALSE(std::filesystem::exists(launch.data / "quillan"));
+}
+
+TEST(Application, StartUpProblemsAreClearErrorsAndNonZeroExits) {
+    struct Case {
+        const char* name;
+        void (*arrange)(Launch&);
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no window", [](Launch& l) { l.options.headless = false; }, Application::kBadUsage,
+         "no windowed front end yet; run it with --headless"},
+        {"data folder under a file",
+         [](Launch& l) {
+             l.data.WriteFile("file", "x");
+             l.options.dataDir = l.data / "file" / "quillan";
+         },
+         Application::kFailed, "/file/quillan cannot be used: "},
+        {"no assets", [](Launch& l) { l.options.assets = l.data / "missing"; }, Application::kFailed,
+         "there is no assets folder at"},
+        {"no scene list", [](Launch& l) { std::filesystem::remove(l.assets / "Scenes/scenes.json"); },
+         Application::kFailed, "scene list Scenes/scenes.json is missing"},
+        {"first scene broken", [](Launch& l) { l.assets.WriteFile("Scenes/Start.json", "{"); }, Application::kFailed,
+         "the first scene, 'Start', could not be loaded"},
+    };
+    for (const Case& c : cases) {
+        Launch launch;
+        c.arrange(launch);
+        EXPECT_EQ(launch.Run(), c.status) << c.name;
+        EXPECT_NE(launch.err.str().find(c.message), std::string::npos) << c.name << ": " << launch.err.str();
+    }
+}
+
+TEST(Application, MainTurnsABadCommandLineIntoAUsageError) {
+    Launch launch;
+    const char* argv[] = {"quillan", "--headless", "--frames", "many"};
+    EXPECT_EQ(Application::Main(4, argv, launch.out, launch.err), Application::kBadUsage);
+    EXPECT_NE(launch.err.str().find("--frames needs a whole number"), std::string::npos) << launch.err.str();
+    EXPECT_NE(launch.err.str().find("--help"), std::string::npos);
+    EXPECT_EQ(launch.out.str(), "");
+}
+
+}  // namespace
