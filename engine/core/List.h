@@ -1,20 +1,26 @@
 #pragma once
 // List<T>: a list field of a reflected class, so that data which sets fields by name (scene files,
-// copies of objects) can set lists too. Declare it as a member and register it like any field:
+// copies of objects, the JSON forms of table rows and records) can set lists too. Declare it as a
+// member and register it like any field:
 //
 //   engine::List<float> delays;
 //   t.Field("delays", &Timer::delays);
 //
 // The property reads as a reference to the list (a Collection) and is written by copying the items
-// of another collection, each converted to T; writing null empties the list. Items are anything a
-// Value holds except collections.
+// of another collection, each converted to T; writing null empties the list. Items are values a
+// Value holds other than collections, or std::shared_ptr<C> of an object class C, which the list
+// then owns: such items are made by AddNewItem and filled in place, never copied from values.
+// Typed code uses the list like a vector (Add, Items, range for); the Collection side serves JSON,
+// scenes and bindings.
 
 #include <cstddef>
 #include <initializer_list>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Collection.h"
+#include "engine/core/CollectionItem.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -22,11 +28,11 @@ namespace engine {
 class ListBase : public Collection {
     ENGINE_OBJECT(ListBase, Collection)
 public:
-    virtual ValueType ItemType() const = 0;
+    ValueType ItemType() const override = 0;
     // Replaces the items by the values, each converted to the item type. InvalidCastError naming
     // the index of the first value that does not convert; the list is then unchanged.
     virtual void Assign(std::span<const Value> values) = 0;
-    virtual void Clear() = 0;
+    void Clear() override = 0;
     // Assign with the items of another collection; from itself nothing changes.
     void AssignFrom(const Collection& source);
 
@@ -37,25 +43,28 @@ protected:
 
 template <class T>
 class List final : public ListBase {
-    static_assert(ValueConvertible<T> && detail::KindOf<T>() != ValueKind::Collection,
-                  "list items are values other than collections");
+    using Item = CollectionItem<T>;
+    static_assert(Item::IsObject || (Item::IsValue && detail::KindOf<T>() != ValueKind::Collection),
+                  "list items are values other than collections, or shared objects");
 
 public:
+    using value_type = T;
+    using reference = typename std::vector<T>::reference;  // a proxy for bool, as in std::vector
+    using const_reference = typename std::vector<T>::const_reference;
+
     List() = default;
     List(std::initializer_list<T> items) : items_(items) {}
 
+    // Collection
     size_t Count() const override { return items_.size(); }
-    Value At(size_t index) const override {
-        if (index >= items_.size()) FailIndex(index);
-        return Value(items_[index]);
-    }
-    ValueType ItemType() const override { return ValueType::Of<T>(); }
+    Value At(size_t index) const override { return Item::ToValue((*this)[index]); }
+    ValueType ItemType() const override { return Item::Type(); }
     void Assign(std::span<const Value> values) override {
         std::vector<T> items;
         items.reserve(values.size());
         for (size_t i = 0; i < values.size(); ++i) {
             try {
-                items.push_back(values[i].As<T>());
+                items.push_back(Item::FromValue(values[i]));
             } catch (const InvalidCastError& error) {
                 FailItem(i, error);
             }
@@ -63,17 +72,60 @@ public:
         items_ = std::move(items);
     }
     void Clear() override { items_.clear(); }
+    void AddItem(const Value& item) override { items_.push_back(Item::FromValue(item)); }
+    void SetItem(const Value&, const Value&) override { throw ArgumentError("a list has no keys: use AddItem"); }
+    Value AddNewItem(const Value& key) override {
+        if (!key.IsNull()) throw ArgumentError("a list has no keys: AddNewItem takes null");
+        items_.push_back(Item::New());
+        return Item::ToValue(items_.back());
+    }
+
+    // Typed access.
+    void Add(T item) { items_.push_back(std::move(item)); }
+    void Insert(size_t index, T item) {
+        if (index > items_.size()) FailIndex(index);
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+    }
+    void RemoveAt(size_t index) {
+        if (index >= items_.size()) FailIndex(index);
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    // Removes the first equal item; returns whether there was one.
+    bool Remove(const T& item) {
+        for (auto it = items_.begin(); it != items_.end(); ++it) {
+            if (*it == item) {
+                items_.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+    bool Contains(const T& item) const {
+        for (const_reference existing : items_) {
+            if (existing == item) return true;
+        }
+        return false;
+    }
 
     const std::vector<T>& Items() const { return items_; }
     std::vector<T>& Items() { return items_; }
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
-    const T& operator[](size_t index) const { return items_[index]; }
-    T& operator[](size_t index) { return items_[index]; }
+    // ArgumentError when index >= Count().
+    const_reference operator[](size_t index) const {
+        if (index >= items_.size()) FailIndex(index);
+        return items_[index];
+    }
+    reference operator[](size_t index) {
+        if (index >= items_.size()) FailIndex(index);
+        return items_[index];
+    }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
+
+    bool operator==(const List& other) const { return items_ == other.items_; }
 
 private:
     std::vector<T> items_;

@@ -78,12 +78,29 @@ public:
         return Add(std::move(name), ValueType::Of<P>(), ReadWith(std::move(getter)), std::move(write));
     }
 
-    // A data member, read and written directly; a List member as List.h describes.
+    // A data member, read and written directly. A List member is written by copying the items of
+    // another collection (List.h). Any other member that is an object or collection itself, or
+    // owns one through a std::unique_ptr or std::shared_ptr, is a read-only reference to it; the
+    // smart pointer kinds can Create a new one (PropertyInfo::Create).
     template <class M, class C>
     PropertyEntry Field(std::string name, M C::*field) {
         static_assert(std::is_base_of_v<C, T>, "the field belongs to another class");
         if constexpr (std::is_base_of_v<ListBase, M>) {
             return ListField(std::move(name), field);
+        } else if constexpr (std::is_base_of_v<Object, M>) {
+            PropertyInfo::Getter read = [field](const Object& target) { return Value(&(static_cast<const T&>(target).*field)); };
+            return Add(std::move(name), ValueType::Of<M*>(), std::move(read), nullptr);
+        } else if constexpr (detail::IsOwningPointer<M>::value) {
+            using Element = typename M::element_type;
+            PropertyInfo::Creator create = nullptr;
+            if constexpr (std::is_default_constructible_v<Element> && !std::is_abstract_v<Element>) {
+                create = [field](Object& target) {
+                    M& slot = static_cast<T&>(target).*field;
+                    slot = M(new Element());
+                    return Value(slot.get());
+                };
+            }
+            return Add(std::move(name), ValueType::Of<M>(), ReadWith(field), nullptr, std::move(create));
         } else {
             PropertyInfo::Setter write = [field](Object& target, const Value& value) {
                 static_cast<T&>(target).*field = value.As<M>();
@@ -116,8 +133,10 @@ private:
         return Add(std::move(name), ValueType::Of<M*>(), std::move(read), std::move(write));
     }
 
-    PropertyEntry Add(std::string name, ValueType type, PropertyInfo::Getter read, PropertyInfo::Setter write) {
-        return PropertyEntry(type_.AddProperty(PropertyInfo(std::move(name), type, type_, std::move(read), std::move(write))));
+    PropertyEntry Add(std::string name, ValueType type, PropertyInfo::Getter read, PropertyInfo::Setter write,
+                      PropertyInfo::Creator create = nullptr) {
+        return PropertyEntry(type_.AddProperty(
+            PropertyInfo(std::move(name), type, type_, std::move(read), std::move(write), std::move(create))));
     }
 
     TypeInfo& type_;

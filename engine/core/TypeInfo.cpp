@@ -2,8 +2,14 @@
 
 namespace engine {
 
-PropertyInfo::PropertyInfo(std::string name, ValueType type, const TypeInfo& owner, Getter getter, Setter setter)
-    : name_(std::move(name)), type_(type), owner_(&owner), getter_(std::move(getter)), setter_(std::move(setter)) {}
+PropertyInfo::PropertyInfo(std::string name, ValueType type, const TypeInfo& owner, Getter getter, Setter setter,
+                           Creator creator)
+    : name_(std::move(name)),
+      type_(type),
+      owner_(&owner),
+      getter_(std::move(getter)),
+      setter_(std::move(setter)),
+      creator_(std::move(creator)) {}
 
 void PropertyInfo::CheckTarget(const Object& target) const {
     if (!target.IsA(*owner_)) {
@@ -20,6 +26,12 @@ void PropertyInfo::Set(Object& target, const Value& value) const {
     CheckTarget(target);
     if (!setter_) throw InvalidOperationError("property " + owner_->Name() + "." + name_ + " is read-only");
     setter_(target, value);
+}
+
+Value PropertyInfo::Create(Object& target) const {
+    CheckTarget(target);
+    if (!creator_) throw InvalidOperationError("property " + owner_->Name() + "." + name_ + " cannot create its value");
+    return creator_(target);
 }
 
 const Value* PropertyInfo::Meta(std::string_view key) const {

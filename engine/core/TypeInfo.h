@@ -29,8 +29,10 @@ class PropertyInfo {
 public:
     using Getter = std::function<Value(const Object&)>;
     using Setter = std::function<void(Object&, const Value&)>;
+    using Creator = std::function<Value(Object&)>;
 
-    PropertyInfo(std::string name, ValueType type, const TypeInfo& owner, Getter getter, Setter setter);
+    PropertyInfo(std::string name, ValueType type, const TypeInfo& owner, Getter getter, Setter setter,
+                 Creator creator = nullptr);
 
     const std::string& Name() const { return name_; }
     const ValueType& Type() const { return type_; }
@@ -42,6 +44,13 @@ public:
     // does not convert to the property's type and InvalidOperationError when it is read-only.
     Value Get(const Object& target) const;
     void Set(Object& target, const Value& value) const;
+
+    // A property that owns the object or collection it refers to (a member held by value or
+    // through a smart pointer) hands out references only. Where the owner holds it through a
+    // pointer that may be empty, Create puts a new default instance there, replacing the old one,
+    // and returns the reference to it; InvalidOperationError where it cannot.
+    bool CanCreate() const { return static_cast<bool>(creator_); }
+    Value Create(Object& target) const;
 
     // Data the layers above attach to a property (a record field's place in its wire and JSON
     // forms, an editor hint): nullptr when the key was never set.
@@ -56,6 +65,7 @@ private:
     const TypeInfo* owner_;
     Getter getter_;
     Setter setter_;
+    Creator creator_;
     std::vector<std::pair<std::string, Value>> meta_;
 };
 

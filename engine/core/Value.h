@@ -16,6 +16,10 @@
 //   and to integers;
 // - T* and Ref<T> of an object class convert from an object reference to a T (or a derived class)
 //   and from null; a dead reference reads as nullptr;
+// - std::optional<T> is stored as T, or as null when empty, and reads back from null as empty (a
+//   text that may be null is std::optional<std::string>);
+// - a std::unique_ptr or std::shared_ptr of an object is stored as a reference to the object; a
+//   value never owns, so it does not convert back to one;
 // - everything else converts only from its own kind.
 // Equality is by kind and payload: Value(int32 5) != Value(int64 5); references compare by the
 // object they read now; boxed values by the type's operator==.
@@ -23,6 +27,7 @@
 #include <any>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +97,18 @@ struct IsRef<Ref<T>> : std::true_type {
     using Target = T;
 };
 
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsOwningPointer : std::false_type {};
+template <class T, class D>
+struct IsOwningPointer<std::unique_ptr<T, D>> : std::true_type {};
+template <class T>
+struct IsOwningPointer<std::shared_ptr<T>> : std::true_type {};
+
 inline constexpr auto kNoKind = static_cast<ValueKind>(255);
 
 constexpr size_t Index(ValueKind kind) { return static_cast<size_t>(kind); }
@@ -128,6 +145,10 @@ constexpr ValueKind KindOf() {
                                                                                         : ValueKind::Object;
     } else if constexpr (IsRef<T>::value) {
         return KindOf<typename IsRef<T>::Target*>();
+    } else if constexpr (IsOptional<T>::value) {
+        return KindOf<typename T::value_type>();
+    } else if constexpr (IsOwningPointer<T>::value) {
+        return KindOf<typename T::element_type*>();
     } else if constexpr (RegisteredValueType<T>) {
         return ValueKind::Boxed;
     } else {
@@ -201,7 +222,11 @@ ValueType ValueType::Of() {
     using U = std::remove_cvref_t<T>;
     constexpr ValueKind kind = detail::KindOf<U>();
     static_assert(kind != detail::kNoKind, "Value cannot hold this type");
-    if constexpr (std::is_pointer_v<U>) {
+    if constexpr (detail::IsOptional<U>::value) {
+        return Of<typename U::value_type>();
+    } else if constexpr (detail::IsOwningPointer<U>::value) {
+        return Of<typename U::element_type*>();
+    } else if constexpr (std::is_pointer_v<U>) {
         return {kind, &TypeOf<std::remove_cv_t<std::remove_pointer_t<U>>>()};
     } else if constexpr (detail::IsRef<U>::value) {
         return {kind, &TypeOf<typename detail::IsRef<U>::Target>()};
@@ -219,7 +244,11 @@ ValueType ValueType::Of() {
 template <class T>
 void Value::Store(const T& value) {
     constexpr ValueKind kind = detail::KindOf<T>();
-    if constexpr (kind == ValueKind::Text) {
+    if constexpr (detail::IsOptional<T>::value) {
+        if (value) Store(*value);
+    } else if constexpr (detail::IsOwningPointer<T>::value) {
+        Store(value.get());
+    } else if constexpr (kind == ValueKind::Text) {
         storage_.template emplace<detail::Index(kind)>(value);
     } else if constexpr (std::is_enum_v<T>) {
         storage_.template emplace<detail::Index(kind)>(EnumValue{&TypeOf<T>(), static_cast<int64_t>(value)});
@@ -245,7 +274,13 @@ std::optional<T> Value::TryGet() const {
         constexpr ValueKind kind = detail::KindOf<U>();
         static_assert(kind != detail::kNoKind, "Value cannot hold this type");
         static_assert(!std::is_same_v<U, std::string_view>, "read text as std::string or through GetIf");
-        if constexpr (std::is_same_v<U, bool> || kind == ValueKind::Text || kind == ValueKind::Colour ||
+        static_assert(!detail::IsOwningPointer<U>::value, "a value does not own objects: read a T*");
+        if constexpr (detail::IsOptional<U>::value) {
+            if (IsNull()) return U{};
+            auto inner = TryGet<typename U::value_type>();
+            if (!inner) return std::nullopt;
+            return U(std::move(*inner));
+        } else if constexpr (std::is_same_v<U, bool> || kind == ValueKind::Text || kind == ValueKind::Colour ||
                       kind == ValueKind::Vector2 || kind == ValueKind::Vector3 || std::is_same_v<U, EnumValue> ||
                       std::is_same_v<U, ObjectRef> || std::is_same_v<U, CollectionRef>) {
             if (const auto* stored = std::get_if<detail::Index(kind)>(&storage_)) return U(*stored);
@@ -288,8 +323,12 @@ std::optional<T> Value::TryGet() const {
 
 template <class T>
 T Value::As() const {
-    if constexpr (std::is_same_v<std::remove_cvref_t<T>, Value>) {
+    using U = std::remove_cvref_t<T>;
+    if constexpr (std::is_same_v<U, Value>) {
         return *this;
+    } else if constexpr (detail::IsOptional<U>::value) {
+        if (IsNull()) return U{};
+        return U(As<typename U::value_type>());
     } else {
         auto converted = TryGet<T>();
         if (!converted) FailCast(ValueType::Of<T>());

@@ -34,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CollectionItem.h"
 #include "engine/core/Error.h"
 #include "framework/binding/KeyValuePair.h"
 #include "framework/binding/ObservableCollection.h"
@@ -147,6 +148,11 @@ public:
         const V* found = Find(pair.key);
         return found && PropertyEquals(*found, pair.value);
     }
+    engine::ValueType ItemType() const override { return engine::CollectionItem<V>::Type(); }
+    engine::ValueType KeyType() const override { return engine::CollectionItem<K>::Type(); }
+    void ForEach(const Visitor& visit) const override {
+        for (const Pair& pair : *this) visit(engine::CollectionItem<K>::ToValue(pair.key), engine::CollectionItem<V>::ToValue(pair.value));
+    }
     const_iterator begin() const { return {slots_.data(), slots_.data() + slots_.size()}; }
     const_iterator end() const { return {slots_.data() + slots_.size(), slots_.data() + slots_.size()}; }
     // Live views in enumeration order.
@@ -203,6 +209,16 @@ public:
         index_.clear();
         holes_ = 0;
         NotifyObserved(NotifyCollectionChangedEventArgs(Action::Reset));
+    }
+    // The dynamic forms of Set, for readers of outside data (JSON).
+    void AddItem(const engine::Value&) override { throw engine::ArgumentError("a dictionary needs a key: use SetItem"); }
+    void SetItem(const engine::Value& key, const engine::Value& item) override {
+        Set(engine::CollectionItem<K>::FromValue(key), engine::CollectionItem<V>::FromValue(item));
+    }
+    engine::Value AddNewItem(const engine::Value& key) override {
+        K typedKey = engine::CollectionItem<K>::FromValue(key);
+        Set(typedKey, engine::CollectionItem<V>::New());
+        return engine::CollectionItem<V>::ToValue(*Find(typedKey));
     }
     // All or nothing: see the table above. Nothing is raised for no items.
     template <std::ranges::input_range Range>

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CollectionItem.h"
 #include "engine/core/Error.h"
 #include "framework/binding/ObservableCollection.h"
 
@@ -43,6 +44,7 @@ public:
     // Reading, without notifications.
     std::size_t Count() const override { return list_.size(); }
     engine::Value At(std::size_t index) const override { return ToItemValue(Get(index)); }
+    engine::ValueType ItemType() const override { return engine::CollectionItem<T>::Type(); }
     const T& Get(std::size_t index) const {
         CheckIndex(index, list_.size());
         return list_[index];
@@ -77,6 +79,13 @@ public:
         if (list_.size() > first) NotifyAdded(first, list_.size() - first);
     }
     void AddRange(std::initializer_list<T> items) { AddRange(std::views::all(items)); }
+    // The dynamic forms of Add, for readers of outside data (JSON).
+    void AddItem(const engine::Value& item) override { Add(engine::CollectionItem<T>::FromValue(item)); }
+    engine::Value AddNewItem(const engine::Value& key) override {
+        if (!key.IsNull()) throw engine::ArgumentError("a list has no keys: AddNewItem takes null");
+        Add(engine::CollectionItem<T>::New());
+        return engine::CollectionItem<T>::ToValue(list_.back());
+    }
     // Removes the first equal item; false (and nothing raised) when there is none.
     bool Remove(const T& item) {
         const std::ptrdiff_t index = IndexOf(item);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Dictionary.h"
+#include "engine/core/List.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -56,6 +58,24 @@ public:
 };
 ENGINE_REGISTER(Wolf)
 
+// Owns what its members refer to: a dictionary by value, an optional list and a part through
+// smart pointers.
+class Kennel : public engine::Object {
+    ENGINE_OBJECT(Kennel, engine::Object)
+public:
+    engine::Dictionary<int, int> sizes;
+    std::unique_ptr<engine::List<std::string>> names;
+    std::shared_ptr<Dog> keeper = std::make_shared<Dog>();
+
+private:
+    static void Describe(engine::TypeBuilder<Kennel>& t) {
+        t.Field("sizes", &Kennel::sizes);
+        t.Field("names", &Kennel::names);
+        t.Field("keeper", &Kennel::keeper);
+    }
+};
+ENGINE_REGISTER(Kennel)
+
 }  // namespace typeinfotest
 
 namespace {
@@ -104,6 +124,32 @@ TEST(TypeInfo, PropertyTablesDescribeTypesAndCarryMetadata) {
     EXPECT_EQ(*name->Meta("order"), Value(1));
     EXPECT_EQ(*name->Meta("json"), Value("Name"));
     EXPECT_EQ(name->Meta("wire"), nullptr);
+}
+
+TEST(TypeInfo, OwnedMembersAreReferencesThatCanBeMadeAnew) {
+    Kennel kennel;
+    const engine::TypeInfo& type = Kennel::StaticType();
+    const engine::PropertyInfo& sizes = *type.FindProperty("sizes");
+    const engine::PropertyInfo& names = *type.FindProperty("names");
+    const engine::PropertyInfo& keeper = *type.FindProperty("keeper");
+
+    EXPECT_EQ(sizes.Type().kind, engine::ValueKind::Collection);
+    EXPECT_EQ(sizes.Get(kennel).As<engine::Collection*>(), &kennel.sizes);
+    EXPECT_FALSE(sizes.IsWritable());
+    EXPECT_FALSE(sizes.CanCreate());
+    EXPECT_THROW(sizes.Create(kennel), engine::InvalidOperationError);
+
+    EXPECT_EQ(names.Get(kennel).As<engine::Collection*>(), nullptr);
+    ASSERT_TRUE(names.CanCreate());
+    const Value made = names.Create(kennel);
+    ASSERT_NE(kennel.names, nullptr);
+    EXPECT_EQ(made.As<engine::Collection*>(), kennel.names.get());
+
+    EXPECT_EQ(keeper.Type(), engine::ValueType::Of<Dog*>());
+    Dog* before = kennel.keeper.get();
+    keeper.Create(kennel);
+    EXPECT_NE(kennel.keeper.get(), before);
+    EXPECT_EQ(keeper.Get(kennel).As<Dog*>(), kennel.keeper.get());
 }
 
 TEST(TypeInfo, PropertyOfAnotherClassRejectsTheTarget) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
@@ -137,6 +139,31 @@ TEST(Value, ObjectReferencesAreWeakAndTyped) {
     thing.reset();
     EXPECT_EQ(ref.As<Thing*>(), nullptr);
     EXPECT_EQ(ref.ToString(), "null");
+}
+
+TEST(Value, OptionalsAreTheValueOrNull) {
+    const std::optional<std::string> none;
+    const std::optional<std::string> empty("");
+    EXPECT_TRUE(Value(none).IsNull());
+    EXPECT_EQ(Value(empty), Value(""));
+    EXPECT_EQ(engine::ValueType::Of<std::optional<int>>(), engine::ValueType::Of<int>());
+
+    // Null and the empty text stay apart on the way back.
+    EXPECT_EQ(Value().As<std::optional<std::string>>(), std::nullopt);
+    EXPECT_EQ(Value("").As<std::optional<std::string>>(), std::optional<std::string>(""));
+    EXPECT_EQ(Value(int64_t{7}).As<std::optional<int>>(), 7);
+    EXPECT_THROW(Value(true).As<std::optional<int>>(), InvalidCastError);
+    EXPECT_THROW(Value().As<std::string>(), InvalidCastError);
+}
+
+TEST(Value, OwningPointersAreStoredAsReferences) {
+    auto owned = std::make_shared<Thing>();
+    const Value ref(owned);
+    EXPECT_EQ(ref.Kind(), ValueKind::Object);
+    EXPECT_EQ(ref.As<Thing*>(), owned.get());
+    EXPECT_EQ(engine::ValueType::Of<std::unique_ptr<Thing>>(), engine::ValueType::Of<Thing*>());
+    owned.reset();
+    EXPECT_EQ(ref.As<Thing*>(), nullptr);  // never kept alive by the value
 }
 
 TEST(Value, BoxedValueTypesRoundTripWithoutValueKnowingThem) {
