@@ -7,8 +7,11 @@
 //
 //     engine::Dictionary<std::string, int32_t> storyIndex;
 //     storyIndex.Set("Travel", -1);
-//     if (const int32_t* index = storyIndex.TryGetValue("Travel")) { ... }
+//     if (const int32_t* index = storyIndex.Find("Travel")) { ... }
 //     for (const auto& [key, value] : storyIndex) { ... }
+//
+// The operations have the names and meanings of the observable dictionary's, so code written
+// against one (the deltas of change-tracked records) serves both.
 
 #include <cstddef>
 #include <string>
@@ -38,21 +41,25 @@ public:
 
     using key_type = K;
     using mapped_type = V;
-    using Entry = std::pair<K, V>;
+    struct Entry {
+        K key;
+        V value;
+    };
     using const_iterator = typename std::vector<Entry>::const_iterator;
 
     bool ContainsKey(const K& key) const { return index_.find(key) != index_.end(); }
-    const V* TryGetValue(const K& key) const {
+    // nullptr when absent.
+    const V* Find(const K& key) const {
         const auto found = index_.find(key);
-        return found == index_.end() ? nullptr : &entries_[found->second].second;
+        return found == index_.end() ? nullptr : &entries_[found->second].value;
     }
-    V* TryGetValue(const K& key) {
+    V* Find(const K& key) {
         const auto found = index_.find(key);
-        return found == index_.end() ? nullptr : &entries_[found->second].second;
+        return found == index_.end() ? nullptr : &entries_[found->second].value;
     }
     // ArgumentError when the key is missing.
     const V& Get(const K& key) const {
-        if (const V* value = TryGetValue(key)) return *value;
+        if (const V* value = Find(key)) return *value;
         throw ArgumentError("The given key was not present in the dictionary.");
     }
     // ArgumentError (kDuplicateKeyMessage) when the key is present.
@@ -62,7 +69,7 @@ public:
     }
     // Inserts, or replaces the value in place (the entry keeps its position).
     void Set(K key, V value) {
-        if (V* existing = TryGetValue(key)) {
+        if (V* existing = Find(key)) {
             *existing = std::move(value);
         } else {
             Append(std::move(key), std::move(value));
@@ -74,7 +81,7 @@ public:
         const size_t position = found->second;
         index_.erase(found);
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
-        for (size_t i = position; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+        for (size_t i = position; i < entries_.size(); ++i) index_[entries_[i].key] = i;
         return true;
     }
     void Reserve(size_t count) {
@@ -89,7 +96,7 @@ public:
     size_t Count() const override { return entries_.size(); }
     Value At(size_t index) const override {
         if (index >= entries_.size()) throw ArgumentError("dictionary index " + std::to_string(index) + " is out of range");
-        return CollectionItem<V>::ToValue(entries_[index].second);
+        return CollectionItem<V>::ToValue(entries_[index].value);
     }
     ValueType ItemType() const override { return CollectionItem<V>::Type(); }
     ValueType KeyType() const override { return CollectionItem<K>::Type(); }
@@ -107,7 +114,7 @@ public:
     Value AddNewItem(const Value& key) override {
         K typedKey = CollectionItem<K>::FromValue(key);
         Set(typedKey, CollectionItem<V>::New());
-        return CollectionItem<V>::ToValue(*TryGetValue(typedKey));
+        return CollectionItem<V>::ToValue(*Find(typedKey));
     }
 
 private:
@@ -115,7 +122,7 @@ private:
 
     void Append(K key, V value) {
         index_.emplace(key, entries_.size());
-        entries_.emplace_back(std::move(key), std::move(value));
+        entries_.push_back(Entry{std::move(key), std::move(value)});
     }
 
     std::vector<Entry> entries_;

@@ -75,8 +75,8 @@ TEST(Collection, DictionaryKeepsInsertionOrderThroughRemovalsAndReplacements) {
     dictionary.Set(3, "three");
     EXPECT_EQ(Entries(dictionary), (std::vector<std::pair<Value, Value>>{
                                        {Value(10), Value("TEN")}, {Value(7), Value("seven")}, {Value(3), Value("three")}}));
-    EXPECT_EQ(*dictionary.TryGetValue(7), "seven");  // the index follows the shifted entries
-    EXPECT_EQ(dictionary.TryGetValue(2), nullptr);
+    EXPECT_EQ(*dictionary.Find(7), "seven");  // the index follows the shifted entries
+    EXPECT_EQ(dictionary.Find(2), nullptr);
     try {
         dictionary.Add(7, "again");
         FAIL();
