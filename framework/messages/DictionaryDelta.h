@@ -14,13 +14,14 @@
 // by their bytes (a fixed ordinal order, the same on every device). Keys travel as WireCodec
 // writes them.
 //
-// Writing is two steps, so that a record can check all its counts before it writes anything:
-// Prepare works the sections out (O(n) probes of the shadow and of the live dictionary, then a
-// sort of the k changes) and prepares the change sets of the records they carry, leaving the
-// shadow as it is; it throws engine::ArgumentError "Count exceed max value" for a section of
-// 65536 or more entries. WritePrepared writes them and updates the shadow. Neither allocates once
-// its scratch has grown, except the shadow's room for newly added keys. The live dictionary must
-// not change between the two.
+// Writing is two steps, so that a record can check all its counts before it writes anything.
+// Prepare works the sections out and prepares the change sets of the records they carry, leaving
+// the shadow as it is; it throws engine::ArgumentError "Count exceed max value" for a section of
+// 65536 or more entries. It costs O(n) for the walk (the shadow keeps its entries in the live
+// order of the last write, so an unchanged order is matched key by key without hashing; any other
+// order falls back to lookups) and a sort of the k changes. WritePrepared writes the sections and
+// updates the shadow. Neither allocates once its scratch has grown, except the shadow's room for
+// newly added keys. The live dictionary must not change between the two.
 //
 // Read applies a delta to the live dictionary through its ordinary operations (Remove, Add), so
 // an observable dictionary reports each change: removed keys go (missing ones are ignored); added
@@ -115,25 +116,31 @@ public:
     static void PopulateRecords(MessageBuffer& buffer, Live& live);
 
 private:
+    using ShadowEntry = typename Shadow::value_type;
     struct Change {
         const K* key;
         const V* value;
     };
-    using ShadowEntry = typename Shadow::iterator;
 
-    void Collect(const K& key, const V& value, std::size_t& matched);
+    const ShadowEntry* FindInShadow(const K& key, std::size_t position, bool& inOrder) const;
+    void Collect(const K& key, const V& value, const ShadowEntry* found);
     template <class Live>
     void CollectRemovedKeys(const Live& live, std::size_t matched);
     void Sort();
     void PrepareRecords();
-    void ApplyToShadow();
-    static void WriteKeys(MessageBuffer& buffer, const std::vector<ShadowEntry>& entries);
+    template <class Live>
+    void ApplyToShadow(const Live& live);
+    static void WriteKeys(MessageBuffer& buffer, const std::vector<const K*>& keys);
     static void WriteEntries(MessageBuffer& buffer, const std::vector<Change>& changes);
 
     Shadow shadow_;
-    std::vector<ShadowEntry> removed_;
-    std::vector<Change> added_;
+    // The shadow's entries in the live dictionary's order at the last write (nodes of an
+    // unordered_map keep their address).
+    std::vector<const ShadowEntry*> order_;
+    std::vector<const K*> removed_;  // keys inside the shadow
+    std::vector<Change> added_;      // entries inside the live dictionary
     std::vector<Change> updated_;
+    bool inOrder_ = true;
     bool prepared_ = false;
 };
 
@@ -147,7 +154,12 @@ void DictionaryDelta<K, V>::Prepare(const Live& live) {
     added_.clear();
     updated_.clear();
     std::size_t matched = 0;
-    for (const auto& entry : live) Collect(entry.key, entry.value, matched);
+    inOrder_ = ContainerAccess::Count(live) == order_.size();
+    for (const auto& entry : live) {
+        const ShadowEntry* found = FindInShadow(entry.key, matched, inOrder_);
+        Collect(entry.key, entry.value, found);
+        if (found) ++matched;
+    }
     CollectRemovedKeys(live, matched);
     DeltaLimits::CheckCount(removed_.size());
     DeltaLimits::CheckCount(added_.size());
@@ -158,22 +170,29 @@ void DictionaryDelta<K, V>::Prepare(const Live& live) {
 }
 
 template <class K, class V>
-void DictionaryDelta<K, V>::Collect(const K& key, const V& value, std::size_t& matched) {
+auto DictionaryDelta<K, V>::FindInShadow(const K& key, std::size_t position, bool& inOrder) const
+    -> const ShadowEntry* {
+    if (inOrder && position < order_.size() && order_[position]->first == key) return order_[position];
+    inOrder = false;
     const auto found = shadow_.find(key);
-    if (found == shadow_.end()) {
+    return found == shadow_.end() ? nullptr : &*found;
+}
+
+template <class K, class V>
+void DictionaryDelta<K, V>::Collect(const K& key, const V& value, const ShadowEntry* found) {
+    if (!found) {
         added_.push_back({&key, &value});
         return;
     }
-    ++matched;
     if constexpr (kOfRecords) {
         if (found->second != value) {
-            removed_.push_back(found);
+            removed_.push_back(&found->first);
             added_.push_back({&key, &value});
         } else if (value && value->DirtyFlags() != 0) {
             updated_.push_back({&key, &value});
         }
     } else if (!(found->second == value)) {
-        removed_.push_back(found);
+        removed_.push_back(&found->first);
         added_.push_back({&key, &value});
     }
 }
@@ -182,14 +201,14 @@ template <class K, class V>
 template <class Live>
 void DictionaryDelta<K, V>::CollectRemovedKeys(const Live& live, std::size_t matched) {
     if (matched == shadow_.size()) return;  // every shadow key is still live
-    for (auto entry = shadow_.begin(); entry != shadow_.end(); ++entry) {
-        if (!live.Find(entry->first)) removed_.push_back(entry);
+    for (const ShadowEntry& entry : shadow_) {
+        if (!live.Find(entry.first)) removed_.push_back(&entry.first);
     }
 }
 
 template <class K, class V>
 void DictionaryDelta<K, V>::Sort() {
-    std::sort(removed_.begin(), removed_.end(), [](const ShadowEntry& a, const ShadowEntry& b) { return a->first < b->first; });
+    std::sort(removed_.begin(), removed_.end(), [](const K* a, const K* b) { return *a < *b; });
     const auto byKey = [](const Change& a, const Change& b) { return *a.key < *b.key; };
     std::sort(added_.begin(), added_.end(), byKey);
     std::sort(updated_.begin(), updated_.end(), byKey);
@@ -213,13 +232,13 @@ void DictionaryDelta<K, V>::WritePrepared(MessageBuffer& buffer, const Live& liv
     WriteKeys(buffer, removed_);
     WriteEntries(buffer, added_);
     if constexpr (kOfRecords) WriteEntries(buffer, updated_);
-    ApplyToShadow();
+    ApplyToShadow(live);
 }
 
 template <class K, class V>
-void DictionaryDelta<K, V>::WriteKeys(MessageBuffer& buffer, const std::vector<ShadowEntry>& entries) {
-    buffer.WriteU16(static_cast<std::uint16_t>(entries.size()));
-    for (const ShadowEntry& entry : entries) WireCodec<K>::Write(buffer, entry->first);
+void DictionaryDelta<K, V>::WriteKeys(MessageBuffer& buffer, const std::vector<const K*>& keys) {
+    buffer.WriteU16(static_cast<std::uint16_t>(keys.size()));
+    for (const K* key : keys) WireCodec<K>::Write(buffer, *key);
 }
 
 template <class K, class V>
@@ -233,12 +252,17 @@ void DictionaryDelta<K, V>::WriteEntries(MessageBuffer& buffer, const std::vecto
 }
 
 template <class K, class V>
-void DictionaryDelta<K, V>::ApplyToShadow() {
-    for (const ShadowEntry& entry : removed_) shadow_.erase(entry);
+template <class Live>
+void DictionaryDelta<K, V>::ApplyToShadow(const Live& live) {
+    const bool sameEntries = removed_.empty() && added_.empty();
+    for (const K* key : removed_) shadow_.erase(shadow_.find(*key));
     for (const Change& change : added_) shadow_.insert_or_assign(*change.key, *change.value);
     removed_.clear();
     added_.clear();
     updated_.clear();
+    if (sameEntries && inOrder_) return;
+    order_.clear();
+    for (const auto& entry : live) order_.push_back(&*shadow_.find(entry.key));
 }
 
 template <class K, class V>
@@ -246,11 +270,11 @@ template <class Live>
 void DictionaryDelta<K, V>::Sync(const Live& live, std::vector<std::pair<K, V>>& added, std::vector<K>& removedKeys,
                                  std::vector<std::pair<K, V>>& updated) {
     Prepare(live);
-    for (const ShadowEntry& entry : removed_) removedKeys.push_back(entry->first);
+    for (const K* key : removed_) removedKeys.push_back(*key);
     for (const Change& change : added_) added.emplace_back(*change.key, *change.value);
     for (const Change& change : updated_) updated.emplace_back(*change.key, *change.value);
     prepared_ = false;
-    ApplyToShadow();
+    ApplyToShadow(live);
 }
 
 template <class K, class V>

@@ -12,6 +12,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/time/ScopedWallClock.h"
 #include "framework/utility/AllowedTypes.h"
+#include "tests/framework/messages/TestRecords.h"
 
 namespace netbuffertest {
 
@@ -37,6 +38,7 @@ ENGINE_REGISTER(WireNote)
 namespace {
 
 using namespace netbuffertest;
+using recordtest::ForReading;
 using engine::DateTime;
 using engine::DateTimeKind;
 using engine::TimeSpan;
@@ -50,12 +52,6 @@ std::string ArgumentMessage(const std::function<void()>& call) {
         return error.what();
     }
     return "no error";
-}
-
-MessageBuffer ForReading(const MessageBuffer& written) {
-    MessageBuffer buffer;
-    buffer.Assign(written.Bytes());
-    return buffer;
 }
 
 TEST(NetBufferExtension, DateTimesCarryTheKindInTheTopBits) {

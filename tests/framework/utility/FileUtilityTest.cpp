@@ -11,18 +11,18 @@
 
 namespace fileutilitytest {
 
-enum class Mood { Calm, Happy };
-ENGINE_ENUM(Mood, Calm, Happy)
+enum class NoteMood { Calm, Happy };
+ENGINE_ENUM(NoteMood, Calm, Happy)
 
 class FileNote : public engine::Object {
     ENGINE_OBJECT(FileNote, engine::Object)
 public:
-    Mood mood = Mood::Happy;
+    NoteMood mood = NoteMood::Happy;
     int count = 0;
 
 private:
     static void Describe(engine::TypeBuilder<FileNote>& t) {
-        t.Field("Mood", &FileNote::mood);
+        t.Field("NoteMood", &FileNote::mood);
         t.Field("Count", &FileNote::count);
     }
 };
@@ -40,7 +40,7 @@ TEST(FileUtility, SavesIndentedJsonWithNamesAndNoByteOrderMark) {
     FileNote note;
     note.count = 3;
     ASSERT_TRUE(FileUtility::SaveToJson(note, folder / "deep/er/Note.json"));
-    EXPECT_EQ(folder.ReadFile("deep/er/Note.json"), "{\n  \"Mood\": \"Happy\",\n  \"Count\": 3\n}");
+    EXPECT_EQ(folder.ReadFile("deep/er/Note.json"), "{\n  \"NoteMood\": \"Happy\",\n  \"Count\": 3\n}");
 
     const auto loaded = FileUtility::LoadFromJson<FileNote>(folder / "deep/er/Note.json");
     ASSERT_TRUE(loaded);
@@ -49,11 +49,11 @@ TEST(FileUtility, SavesIndentedJsonWithNamesAndNoByteOrderMark) {
 
 TEST(FileUtility, LoadHonoursAByteOrderMarkAndReportsAMissingFile) {
     const testsupport::TempFolder folder;
-    folder.WriteFile("Note.json", "\xEF\xBB\xBF{\"Count\":5,\"Mood\":0}");
+    folder.WriteFile("Note.json", "\xEF\xBB\xBF{\"Count\":5,\"NoteMood\":0}");
     const auto loaded = FileUtility::LoadFromJson<FileNote>(folder / "Note.json");
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded.Value()->count, 5);
-    EXPECT_EQ(loaded.Value()->mood, fileutilitytest::Mood::Calm);
+    EXPECT_EQ(loaded.Value()->mood, fileutilitytest::NoteMood::Calm);
 
     const auto missing = FileUtility::LoadFromJson<FileNote>(folder / "None.json");
     ASSERT_FALSE(missing);

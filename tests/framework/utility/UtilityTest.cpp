@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <set>
+#include <string>
 
 #include "engine/core/TypeBuilder.h"
 
@@ -44,6 +44,18 @@ using utilitytest::PathLeaf;
 using utilitytest::PathRoot;
 using Vantor::Utility;
 
+// "xxxxxxxx-xxxx-4xxx-[89ab]xxx-xxxxxxxxxxxx", lower-case hexadecimal.
+bool IsVersionFourForm(const std::string& text) {
+    if (text.size() != 36) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+        const char c = text[i];
+        if (hyphen != (c == '-')) return false;
+        if (!hyphen && !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return text[14] == '4' && std::string("89ab").find(text[19]) != std::string::npos;
+}
+
 void ExpectMessage(const std::function<void()>& call, const std::string& message) {
     try {
         call();
@@ -54,11 +66,10 @@ void ExpectMessage(const std::function<void()>& call, const std::string& message
 }
 
 TEST(Utility, GuidsAreRandomVersionFourInTheHyphenatedForm) {
-    const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
     std::set<std::string> seen;
     for (int i = 0; i < 16; ++i) {
         const std::string text = Utility::GenerateGuidString();
-        EXPECT_TRUE(std::regex_match(text, form)) << text;
+        EXPECT_TRUE(IsVersionFourForm(text)) << text;
         seen.insert(text);
     }
     EXPECT_EQ(seen.size(), 16u);

@@ -1,0 +1,7 @@
+#include "framework/messages/MessageRecord.h"
+
+namespace Vantor {
+
+ENGINE_REGISTER(MessageRecord)
+
+}  // namespace Vantor
