@@ -244,6 +244,45 @@ TEST(NetBufferExtension, CollectionsAndDictionariesRoundTrip) {
     EXPECT_EQ(keys, (std::vector<int32_t>{10, 2}));
 }
 
+TEST(NetBufferExtension, RecordCollectionsCarryChangeSets) {
+    using recordtest::LineRecord;
+    engine::List<std::shared_ptr<LineRecord>> lines;
+    engine::Dictionary<std::string, std::shared_ptr<LineRecord>> byOwner;
+    for (int32_t i = 0; i < 2; ++i) {
+        lines.Add(std::make_shared<LineRecord>());
+        lines[static_cast<size_t>(i)]->SetIndex(i + 1);
+    }
+    byOwner.Add("Player", lines[0]);
+    MessageBuffer buffer;
+    NetBufferExtension::WriteMessageCollection(buffer, lines);
+    lines[0]->SetContent("edited");
+    NetBufferExtension::WriteMessageDictionary(buffer, byOwner);
+
+    MessageBuffer reader = ForReading(buffer);
+    const auto linesBack = NetBufferExtension::ReadMessageCollection<LineRecord>(reader);
+    ASSERT_EQ(linesBack.Count(), 2u);
+    EXPECT_EQ(linesBack[1]->Index(), 2);
+    // Filled into the records already held, as the updated entries of a delta are.
+    engine::Dictionary<std::string, std::shared_ptr<LineRecord>> held;
+    held.Add("Player", linesBack[0]);
+    NetBufferExtension::PopulateMessageDictionary(reader, held);
+    EXPECT_EQ(linesBack[0]->Content(), std::optional<std::string>("edited"));
+
+    engine::List<std::shared_ptr<LineRecord>> withNull;
+    withNull.Add(nullptr);
+    EXPECT_THROW(NetBufferExtension::WriteMessageCollection(buffer, withNull), engine::ArgumentNullError);
+
+    MessageBuffer unknown;
+    NetBufferExtension::WriteMessageDictionary(unknown, byOwner);
+    engine::Dictionary<std::string, std::shared_ptr<LineRecord>> empty;
+    try {
+        NetBufferExtension::PopulateMessageDictionary(unknown, empty);
+        FAIL();
+    } catch (const engine::DecodeError& error) {
+        EXPECT_STREQ(error.what(), "Invalid key Player");
+    }
+}
+
 TEST(NetBufferExtension, ADictionaryReceivingAKeyTwiceIsADecodeError) {
     MessageBuffer buffer;
     buffer.WriteU16(2);

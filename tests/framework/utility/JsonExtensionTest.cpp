@@ -13,6 +13,8 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/ScopedWallClock.h"
 #include "engine/time/TimeSpan.h"
+#include "framework/binding/ObservableDictionary.h"
+#include "framework/binding/ObservableList.h"
 #include "framework/utility/AllowedTypes.h"
 
 namespace jsontest {
@@ -89,6 +91,21 @@ private:
     static void Describe(engine::TypeBuilder<JsonShelf>& t) { t.Field("Page", &JsonShelf::page); }
 };
 ENGINE_REGISTER(JsonShelf)
+
+// The client-side form: the observable collections take part like the plain ones.
+class JsonObservedBook : public engine::Object {
+    ENGINE_OBJECT(JsonObservedBook, engine::Object)
+public:
+    Vantor::ObservableList<std::string> tags;
+    Vantor::ObservableDictionary<int32_t, std::shared_ptr<JsonPage>> pages;
+
+private:
+    static void Describe(engine::TypeBuilder<JsonObservedBook>& t) {
+        t.Field("Tags", &JsonObservedBook::tags);
+        t.Field("Pages", &JsonObservedBook::pages);
+    }
+};
+ENGINE_REGISTER(JsonObservedBook)
 
 // Refers to itself, which no JSON form can hold.
 class JsonLoop : public engine::Object {
@@ -167,6 +184,18 @@ TEST(JsonExtension, MissingMembersKeepTheirDefaultsAndAbsentListsStayAbsent) {
     ASSERT_NE(present->extras, nullptr);
     EXPECT_EQ(present->extras->Count(), 0u);
     EXPECT_NE(present->front, nullptr);  // a null member leaves the owned part in place
+}
+
+TEST(JsonExtension, ObservableCollectionsReadAndWriteLikePlainOnes) {
+    constexpr const char* json = R"({"Tags":["a","b"],"Pages":{"3":{"number":30,"note":"n"}}})";
+    JsonObservedBook book;
+    int changes = 0;
+    book.pages.AddCollectionChanged([&](engine::Object&, const Vantor::NotifyCollectionChangedEventArgs&) { ++changes; });
+    JsonExtension::PopulateFromJson(book, json);
+    EXPECT_EQ(book.tags.Count(), 2u);
+    EXPECT_EQ(book.pages.Get(3)->number, 30);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(JsonExtension::ToJson(book), json);
 }
 
 TEST(JsonExtension, PopulateFillsInPlace) {
