@@ -1,0 +1,7 @@
+#include "data/documents/AdvertisementItemState.h"
+
+namespace Vantor::Quillan {
+
+VANTOR_RECORD_REGISTER(AdvertisementItemState)
+
+}  // namespace Vantor::Quillan

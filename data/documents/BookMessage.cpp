@@ -1,0 +1,7 @@
+#include "data/documents/BookMessage.h"
+
+namespace Vantor::Quillan {
+
+VANTOR_RECORD_REGISTER(BookMessage)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/documents/GiftMessage.h"
+
+namespace Vantor::Quillan {
+
+VANTOR_RECORD_REGISTER(GiftMessage)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/documents/LevelMissionMessage.h"
+
+namespace Vantor::Quillan {
+
+VANTOR_RECORD_REGISTER(LevelMissionMessage)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/documents/LevelState.h"
+
+namespace Vantor::Quillan {
+
+VANTOR_RECORD_REGISTER(LevelState)
+
+}  // namespace Vantor::Quillan

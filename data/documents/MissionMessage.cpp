@@ -1,0 +1,7 @@
+#include "data/documents/MissionMessage.h"
+
+namespace Vantor::Quillan {
+
+VANTOR_RECORD_REGISTER(MissionMessage)
+
+}  // namespace Vantor::Quillan

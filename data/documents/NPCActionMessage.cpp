@@ -1,0 +1,7 @@
+#include "data/documents/NPCActionMessage.h"
+
+namespace Vantor::Quillan {
+
+VANTOR_RECORD_REGISTER(NPCActionMessage)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/documents/PlayerMessage.h"
+
+namespace Vantor::Quillan {
+
+VANTOR_RECORD_REGISTER(PlayerMessage)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/documents/StateMessageEx.h"
+
+namespace Vantor::Quillan {
+
+VANTOR_RECORD_REGISTER(StateMessageEx)
+
+}  // namespace Vantor::Quillan
