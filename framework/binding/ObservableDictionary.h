@@ -28,6 +28,7 @@
 #include <iterator>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -238,7 +239,7 @@ public:
         }
         if (slots_.size() > first) NotifyAddedFrom(first);
     }
-    void AddRange(std::initializer_list<Pair> items) { AddRange(std::views::all(items)); }
+    void AddRange(std::initializer_list<Pair> items) { AddRange(std::span<const Pair>(items.begin(), items.size())); }
 
 private:
     static void CheckKey(const K& key) {

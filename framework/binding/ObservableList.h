@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <ranges>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -78,7 +79,7 @@ public:
         for (auto&& item : items) list_.push_back(std::forward<decltype(item)>(item));
         if (list_.size() > first) NotifyAdded(first, list_.size() - first);
     }
-    void AddRange(std::initializer_list<T> items) { AddRange(std::views::all(items)); }
+    void AddRange(std::initializer_list<T> items) { AddRange(std::span<const T>(items.begin(), items.size())); }
     // The dynamic forms of Add, for readers of outside data (JSON).
     void AddItem(const engine::Value& item) override { Add(engine::CollectionItem<T>::FromValue(item)); }
     engine::Value AddNewItem(const engine::Value& key) override {

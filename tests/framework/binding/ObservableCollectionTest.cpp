@@ -319,7 +319,7 @@ TEST(ObservableCollection, EventArgumentsCheckTheirAction) {
     using Action = NotifyCollectionChangedAction;
     const int item = 1;
     const std::vector<int> items{1, 2};
-    EXPECT_NO_THROW(NotifyCollectionChangedEventArgs(Action::Reset));
+    EXPECT_NO_THROW((void)NotifyCollectionChangedEventArgs(Action::Reset));
     EXPECT_NO_THROW(NotifyCollectionChangedEventArgs(Action::Remove, item));
     EXPECT_NO_THROW(NotifyCollectionChangedEventArgs(Action::Move, Vantor::ChangedItems(items)));
     EXPECT_NO_THROW(NotifyCollectionChangedEventArgs(Action::Replace, item, item));
@@ -331,7 +331,7 @@ TEST(ObservableCollection, EventArgumentsCheckTheirAction) {
         }
         return "no error";
     };
-    EXPECT_EQ(message([] { NotifyCollectionChangedEventArgs(Action::Add); }), "Only support Reset");
+    EXPECT_EQ(message([] { (void)NotifyCollectionChangedEventArgs(Action::Add); }), "Only support Reset");
     EXPECT_EQ(message([&] { NotifyCollectionChangedEventArgs(Action::Move, item); }), "Unhandled action Move");
     EXPECT_EQ(message([&] { NotifyCollectionChangedEventArgs(Action::Replace, Vantor::ChangedItems(items)); }),
               "Unhandled action Replace");
