@@ -94,18 +94,14 @@ std::size_t ByteCount(const Step& step) {
 // The message as a plain sequence of bits, read the slow and obvious way.
 class ReferenceReader {
 public:
-    ReferenceReader(std::span<const std::uint8_t> bytes, unsigned extraBits, unsigned extraValues) {
-        for (const std::uint8_t byte : bytes) {
-            for (unsigned bit = 0; bit < 8; ++bit) bits_.push_back((byte >> bit) & 1);
-        }
-        for (unsigned bit = 0; bit < extraBits; ++bit) bits_.push_back((extraValues >> bit) & 1);
-    }
+    ReferenceReader(std::span<const std::uint8_t> bytes, unsigned extraBits, unsigned extraValues)
+        : bytes_(bytes), extraValues_(extraValues), length_(bytes.size() * 8 + extraBits) {}
 
     std::size_t Position() const { return position_; }
-    std::size_t Length() const { return bits_.size(); }
-    std::size_t Remaining() const { return bits_.size() - position_; }
+    std::size_t Length() const { return length_; }
+    std::size_t Remaining() const { return length_ - position_; }
     bool SetPosition(std::size_t position) {
-        if (position > bits_.size()) return false;
+        if (position > length_) return false;
         position_ = position;
         return true;
     }
@@ -113,7 +109,7 @@ public:
     std::optional<std::uint64_t> Bits(unsigned count) {
         if (count > Remaining()) return std::nullopt;
         std::uint64_t value = 0;
-        for (unsigned bit = 0; bit < count; ++bit) value |= std::uint64_t{bits_[position_ + bit]} << bit;
+        for (unsigned bit = 0; bit < count; ++bit) value |= std::uint64_t{Bit(position_ + bit)} << bit;
         position_ += count;
         return value;
     }
@@ -145,7 +141,15 @@ public:
     }
 
 private:
-    std::vector<std::uint8_t> bits_;
+    unsigned Bit(std::size_t at) const {
+        const std::size_t wholeBits = bytes_.size() * 8;
+        if (at < wholeBits) return (bytes_[at / 8] >> (at % 8)) & 1;
+        return (extraValues_ >> (at - wholeBits)) & 1;
+    }
+
+    std::span<const std::uint8_t> bytes_;
+    unsigned extraValues_;
+    std::size_t length_;
     std::size_t position_ = 0;
 };
 
