@@ -204,7 +204,7 @@ public:
         return true;
     }
     bool Remove(const Pair& pair) { return Remove(pair.key); }
-    void Clear() {
+    void Clear() override {
         if (index_.empty()) return;
         slots_.clear();
         index_.clear();

@@ -127,7 +127,7 @@ public:
         }
         RaisePropertyChanged(CountString);
     }
-    void Clear() {
+    void Clear() override {
         list_.clear();
         NotifyCollectionReset();
     }

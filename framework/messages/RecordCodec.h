@@ -78,8 +78,10 @@ struct WireOrder {
     bool placesValid = true;
 };
 
+// constexpr rather than consteval: clang 14 refuses a consteval call on a parameter of the
+// consteval OrderOf. It only ever runs inside OrderOf, so still at compile time.
 template <class Members, std::size_t... I>
-consteval std::array<std::pair<RecordPart, int>, sizeof...(I) + 1> PlacesOf(const Members& members,
+constexpr std::array<std::pair<RecordPart, int>, sizeof...(I) + 1> PlacesOf(const Members& members,
                                                                             std::index_sequence<I...>) {
     return {{{std::tuple_element_t<I, Members>::kPart, std::get<I>(members).wire}..., {RecordPart::List, -1}}};
 }
