@@ -36,15 +36,17 @@ function(quillan_link_layers target)
   endif()
 endfunction()
 
-# quillan_test_binary(<folder> [THREADED <suites...>]): one GoogleTest binary for tests/<folder>/.
+# quillan_test_binary(<folder> [THREADED <Suite or Suite.Test>...]): one GoogleTest binary for tests/<folder>/.
 #
-# Threaded tests: a suite whose test runs code on more than one thread (a worker, a socket
-# thread, a writer) is named after THREADED by its GoogleTest suite name, as in
+# Threaded tests: a test that runs code on more than one thread (a worker, a socket thread, the
+# save writer) is named after THREADED, by its GoogleTest suite (every test in it) or by
+# Suite.Test (that one test), as in
 #   quillan_test_binary(engine THREADED CurlWebClientTest MainThreadQueue)
-# Its tests carry the label `threaded` besides the folder's, and CI runs them again under
+#   quillan_test_binary(data THREADED Document.SerialisingUnderTheLockSeesOnlyWholeChanges)
+# Those tests carry the label `threaded` besides the folder's, and CI runs them again under
 # ThreadSanitizer: `cmake --build <dir> --target threaded_tests && ctest --test-dir <dir> -L threaded`
-# (threaded_tests builds just the binaries that have such suites). A listed suite with no tests
-# shows up as a failing test <folder>_tests.no_such_suite.<suite>, so a misspelt name cannot slip by.
+# (threaded_tests builds just the binaries that have such tests). A name that matches no test
+# shows up as a failing test <folder>_tests.no_such_test.<name>, so a misspelt one cannot slip by.
 function(quillan_test_binary folder)
   cmake_parse_arguments(ARG "" "" "THREADED" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
@@ -65,7 +67,7 @@ function(quillan_test_binary folder)
   endif()
 endfunction()
 
-# gtest_discover_tests gives every test of a binary the same properties, so the threaded suites
+# gtest_discover_tests gives every test of a binary the same properties, so the threaded tests
 # are labelled afterwards, by a script ctest reads after the discovered list.
 function(quillan_label_threaded target folder)
   if(NOT TARGET threaded_tests)
@@ -74,18 +76,24 @@ function(quillan_label_threaded target folder)
   add_dependencies(threaded_tests ${target})
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_threaded.cmake")
   set(body "if(DEFINED ${target}_list)\n")
-  foreach(suite IN LISTS ARGN)
+  foreach(name IN LISTS ARGN)
+    string(REPLACE "." "\\." pattern "${name}")
+    if(name MATCHES "\\.")
+      set(pattern "^${pattern}$")
+    else()
+      set(pattern "^${pattern}\\.")
+    endif()
     string(APPEND body
       "  set(found FALSE)\n"
       "  foreach(test IN LISTS ${target}_list)\n"
-      "    if(test MATCHES [==[^${suite}\\.]==])\n"
+      "    if(test MATCHES [==[${pattern}]==])\n"
       "      set_tests_properties(\${test} PROPERTIES LABELS [==[${folder};threaded]==])\n"
       "      set(found TRUE)\n"
       "    endif()\n"
       "  endforeach()\n"
       "  if(NOT found)\n"
-      "    add_test([==[${target}.no_such_suite.${suite}]==] [==[${CMAKE_COMMAND}]==] -E false)\n"
-      "    set_tests_properties([==[${target}.no_such_suite.${suite}]==]\n"
+      "    add_test([==[${target}.no_such_test.${name}]==] [==[${CMAKE_COMMAND}]==] -E false)\n"
+      "    set_tests_properties([==[${target}.no_such_test.${name}]==]\n"
       "      PROPERTIES LABELS [==[${folder};threaded]==])\n"
       "  endif()\n")
   endforeach()
