@@ -1,0 +1,19 @@
+#pragma once
+// What the local host needs of the rules service that owns the documents: bringing it up, the
+// final save, and letting it go. The rules service implements it beside its requests.
+
+namespace Vantor::Quillan {
+
+class ILocalServerService {
+public:
+    virtual ~ILocalServerService() = default;
+
+    // Loads or creates the save, loads the static tables, takes the documents.
+    virtual void Init() = 0;
+    // Saves the documents one last time.
+    virtual void EndGame() = 0;
+    // Releases the static data and stops the save writer.
+    virtual void Shutdown() = 0;
+};
+
+}  // namespace Vantor::Quillan

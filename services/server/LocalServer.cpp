@@ -1,0 +1,57 @@
+#include "services/server/LocalServer.h"
+
+#include <exception>
+#include <utility>
+
+#include "framework/utility/EngineLogger.h"
+
+namespace Vantor::Quillan {
+namespace {
+
+constexpr EngineLogger logger{"Vantor.Quillan.LocalServer"};
+
+}  // namespace
+
+LocalServer::LocalServer(NetworkCore& network, Parts parts) : network_(network), parts_(std::move(parts)) {}
+
+void LocalServer::Init() {
+    BindNetwork();
+    if (!parts_.service) return;
+    parts_.service->Init();
+    if (parts_.createRequestQueue) requestQueue_ = parts_.createRequestQueue(*parts_.service);
+}
+
+void LocalServer::RebindNetwork() { BindNetwork(); }
+
+void LocalServer::BindNetwork() {
+    network_.Handlers().ClearHandler();
+    if (parts_.bindAccountNetwork) parts_.bindAccountNetwork(network_);
+}
+
+void LocalServer::Update() {
+    network_.GetMessage();
+    RunBatch();
+}
+
+void LocalServer::RunBatch() {
+    if (!requestQueue_) return;
+    IRequestQueue::Queue& batch = requestQueue_->GetQueue();
+    while (!batch.empty()) {
+        const IRequestQueue::Request request = std::move(batch.front());
+        batch.pop_front();
+        try {
+            request();
+        } catch (const std::exception& error) {
+            logger.Error("A request failed: {0}", error.what());
+        }
+    }
+}
+
+void LocalServer::Shutdown() {
+    network_.Shutdown();
+    if (!parts_.service) return;
+    parts_.service->EndGame();
+    parts_.service->Shutdown();
+}
+
+}  // namespace Vantor::Quillan

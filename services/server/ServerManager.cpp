@@ -1,0 +1,71 @@
+#include "services/server/ServerManager.h"
+
+#include "engine/core/TypeBuilder.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Runtime.h"
+#include "framework/messages/MessageCodec.h"
+#include "services/network/NetworkCore.h"
+#include "services/server/LocalServer.h"
+#include "services/server/RemoteServer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(ServerManager)
+
+SceneInstance<ServerManager> ServerManager::instance_;
+
+void ServerManager::Describe(engine::TypeBuilder<ServerManager>& t) {
+    t.Field("serverMode", &ServerManager::serverMode_);
+    t.Property(
+        "networkKeyPhrase", [](const ServerManager& m) { return m.networkKeyPhrase_; },
+        [](ServerManager& m, const std::string& phrase) { m.SetNetworkKeyPhrase(phrase); });
+}
+
+ServerManager* ServerManager::Instance() { return instance_.Get(); }
+
+void ServerManager::SetNetworkKeyPhrase(const std::string& phrase) {
+    networkKeyPhrase_ = phrase;
+    MessageCodec::SetPublicKey(phrase);
+}
+
+std::unique_ptr<IServer> ServerManager::CreateHost(ServerMode mode) {
+    // The rules service, its request queue, the account protocol and the request proxy join the
+    // hosts' parts here as they are built.
+    switch (mode) {
+        case ServerMode::LocalServer: return std::make_unique<LocalServer>(NetworkCore::Instance(), LocalServer::Parts{});
+        case ServerMode::RemoteServer: return std::make_unique<RemoteServer>(NetworkCore::Instance(), RemoteServer::Parts{});
+    }
+    return nullptr;
+}
+
+void ServerManager::Init() {
+    if (serverInstance_) {
+        serverInstance_->RebindNetwork();
+        return;
+    }
+    if (serverMode_ != ServerMode::LocalServer && serverMode_ != ServerMode::RemoteServer) {
+        engine::Log::Error("Unknown server mode");
+        return;
+    }
+    serverInstance_ = hostFactory_ ? hostFactory_(serverMode_) : CreateHost(serverMode_);
+    if (serverInstance_) serverInstance_->Init();
+}
+
+void ServerManager::OnCreated() {
+    networkInitialized_ = NetworkCore::Instance().Initialized().SubscribeScoped([this] { OnNetworkInitialized(); });
+    GetRuntime().KeepAcrossLoads(Owner());
+}
+
+void ServerManager::OnEnabled() { instance_.Set(this); }
+
+void ServerManager::OnDisabled() { instance_.Clear(this); }
+
+void ServerManager::OnFrame() {
+    if (serverInstance_) serverInstance_->Update();
+}
+
+void ServerManager::OnQuit() {
+    if (serverInstance_) serverInstance_->Shutdown();
+}
+
+}  // namespace Vantor::Quillan
