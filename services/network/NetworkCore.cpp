@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "data/documents/DocumentBuffers.h"
 #include "engine/core/Error.h"
 #include "engine/text/Format.h"
 #include "framework/utility/EngineLogger.h"
@@ -39,6 +40,8 @@ void NetworkCore::Init() {
         transportFactory_ ? transportFactory_(config_) : std::make_unique<UdpTransport>(config_);
     client_ = std::make_shared<NetClient>(config_, std::move(transport), pool_);
     messageDecoder_ = std::make_unique<MessageCodec>();
+    // The factory holds the pool, not the core, so it can outlive a core of a test.
+    DocumentBuffers::Install([pool = pool_] { return pool->Acquire(); });
     initialized_.Raise();
 }
 

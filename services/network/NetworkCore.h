@@ -66,8 +66,8 @@ public:
     // Raised at the end of each Init.
     engine::Event<>& Initialized() { return initialized_; }
 
-    // Makes the client and the codec (keyed with MessageCodec's key phrase), then raises
-    // Initialized; it neither starts nor connects. A client made by an earlier Init is shut down
+    // Makes the client and the codec (keyed with MessageCodec's key phrase), installs the pool as
+    // the documents' change-set buffers, then raises Initialized; it neither starts nor connects. A client made by an earlier Init is shut down
     // first, so its socket thread never outlives it.
     void Init();
     // Records the server end point, switching IPv6 on for an IPv6 address, then does Init().

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/documents/DocumentBuffers.h"
 #include "engine/core/Error.h"
 #include "framework/messages/MessageCodec.h"
 #include "framework/utility/EngineLogger.h"
@@ -53,6 +54,7 @@ protected:
     ~NetworkCoreTest() override {
         EngineLogger::SetLogLevel(LogLevel::Error);
         MessageCodec::SetPublicKey(MessageCodec::DefaultPublicKey);
+        Vantor::Quillan::DocumentBuffers::Install(nullptr);
     }
 
     NetClient& Server() { return *servers.back(); }
@@ -268,11 +270,15 @@ TEST_F(NetworkCoreTest, MessagesGoOutOverTheConnectionAndBuffersOutliveShutdown)
     EXPECT_FALSE(core.Client()->IsRunning());
     EXPECT_EQ(core.Client()->SendMessage(core.Client()->CreateMessage(), NetDeliveryMethod::ReliableOrdered),
               NetSendResult::FailedNotConnected);
-    // Local play keeps writing change sets into the core's buffers.
+    // Local play keeps writing change sets into the core's buffers, the documents' included.
     auto changeSet = core.CreateMessage();
     changeSet->WriteU32(0xabcd);
     EXPECT_EQ(changeSet->LengthBytes(), 4u);
+    const MessageBuffer* const given = changeSet.get();
     core.Recycle(std::move(changeSet));
+    auto documentBuffer = Vantor::Quillan::DocumentBuffers::Create();
+    EXPECT_EQ(documentBuffer.get(), given);
+    EXPECT_EQ(documentBuffer->LengthBits(), 0u);
 }
 
 TEST_F(NetworkCoreTest, SecondInitShutsTheOldClientDownFirst) {
