@@ -56,7 +56,9 @@ void NetworkCore::Init(std::string_view serverHost, std::int32_t port) {
 
 void NetworkCore::Start() {
     logger.Info("Start Client");
-    if (client_) client_->Start();
+    if (!client_) return;
+    client_->Start();
+    if (!client_->IsRunning()) logger.Error("The network client could not be started");
 }
 
 void NetworkCore::Connect() {

@@ -77,7 +77,8 @@ public:
     // Parses a numeric IPv4 or IPv6 address, with no name lookup; ArgumentError otherwise.
     static IPAddress GetIPAddress(std::string_view text);
 
-    // Before Init these only log their line.
+    // Before Init these only log their line. Start logs an error when the client cannot run (no
+    // socket could be made).
     void Start();
     // Connects to the recorded end point; an error is logged when there is none, when the client
     // is not started, or when the transport cannot reach the address (IPv6 over UDP).

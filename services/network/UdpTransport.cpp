@@ -1,6 +1,7 @@
 #include "services/network/UdpTransport.h"
 
 #include <chrono>
+#include <future>
 #include <utility>
 
 #include "engine/text/Format.h"
@@ -21,14 +22,16 @@ public:
     SocketThread(UdpTransport& owner, std::shared_ptr<NetInbox> inbox, std::shared_ptr<NetBufferPool> pool)
         : owner_(owner), inbox_(std::move(inbox)), pool_(std::move(pool)) {}
 
-    void Run() {
+    // Tells started whether the socket could be made, then serves until the Stop command.
+    void Run(std::promise<bool>& started) {
         std::string error;
         host_ = UdpHost::CreateClient(error);
         if (!host_) {
             inbox_->PostText(NetIncomingMessageType::ErrorMessage, error);
-            owner_.failed_ = true;
+            started.set_value(false);
             return;
         }
+        started.set_value(true);
         tag_ = UdpHost::IdentifierTag(owner_.configuration_.appIdentifier);
         std::vector<Command> commands;
         while (true) {
@@ -157,7 +160,12 @@ void UdpTransport::Start(std::shared_ptr<NetInbox> inbox, std::shared_ptr<NetBuf
         const std::lock_guard lock(mutex_);
         commands_.clear();
     }
-    thread_ = std::thread([worker = SocketThread(*this, std::move(inbox), std::move(pool))]() mutable { worker.Run(); });
+    std::promise<bool> started;
+    std::future<bool> socketMade = started.get_future();
+    thread_ = std::thread([worker = SocketThread(*this, std::move(inbox), std::move(pool)),
+                           started = std::move(started)]() mutable { worker.Run(started); });
+    // Waiting for the socket lets Start's caller know at once whether the client runs.
+    failed_ = !socketMade.get();
 }
 
 NetConnectResult UdpTransport::Connect(const NetEndPoint& endPoint) {

@@ -1,13 +1,13 @@
 #pragma once
 // The network client's transport over UDP (UdpHost), with a socket thread of its own: Start
-// launches it, Shutdown stops and joins it. Every call into the UDP library runs on that thread.
+// launches it and returns once its socket exists (or could not be made: then IsRunning is false
+// and the reason arrives as an error message), Shutdown stops and joins it. Every call into the UDP library runs on that thread.
 // The main thread hands it connects, sends and disconnects through a locked command queue; what
 // arrives, and the status changes, it posts into the client's inbox. The thread waits on the
 // socket a few milliseconds at a time, which is how long a command may wait to be taken.
 //
 // IPv4 only: Connect to an IPv6 end point returns UnsupportedAddress.
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -45,7 +45,7 @@ private:
     const NetPeerConfiguration configuration_;
     std::mutex mutex_;
     std::vector<Command> commands_;  // guarded by mutex_
-    std::atomic<bool> failed_{false};  // the socket thread could not make its socket
+    bool failed_ = false;  // the socket thread could not make its socket
     std::thread thread_;
 };
 
