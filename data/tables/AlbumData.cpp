@@ -1,0 +1,7 @@
+#include "data/tables/AlbumData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(AlbumData)
+
+}  // namespace Vantor::Quillan

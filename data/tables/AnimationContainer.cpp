@@ -1,0 +1,7 @@
+#include "data/tables/AnimationContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(AnimationContainer)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/CharacterItemContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(CharacterItemContainer)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/ChatSubjectAnsowerData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(ChatSubjectAnsowerData)
+
+}  // namespace Vantor::Quillan

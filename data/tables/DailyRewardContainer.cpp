@@ -1,0 +1,7 @@
+#include "data/tables/DailyRewardContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(DailyRewardContainer)
+
+}  // namespace Vantor::Quillan

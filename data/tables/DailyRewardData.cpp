@@ -1,0 +1,7 @@
+#include "data/tables/DailyRewardData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(DailyRewardData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/ExtraValue.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(ExtraValue)
+
+}  // namespace Vantor::Quillan

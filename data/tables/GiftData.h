@@ -1,0 +1,27 @@
+#pragma once
+// GiftData: a gift and its display order.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/common/ItemType.h"
+#include "data/tables/IItemData.h"
+#include "data/tables/TableRecord.h"
+
+namespace Vantor::Quillan {
+
+#define QUILLAN_GIFT_DATA_MEMBERS(X) \
+    X(Item, ItemType,     ::Vantor::Quillan::ItemType) \
+    X(Item, ItemID,       std::optional<std::string>) \
+    X(Field, Name,        std::optional<std::string>) \
+    X(Field, IconName,    std::optional<std::string>) \
+    X(Field, PictureName, std::optional<std::string>) \
+    X(Field, Description, std::optional<std::string>) \
+    X(Field, Index,       int32_t)
+
+class GiftData final : public engine::Object, public IItemData {
+    QUILLAN_TABLE_RECORD(GiftData, engine::Object, QUILLAN_GIFT_DATA_MEMBERS)
+};
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/GoOutStoryData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(GoOutStoryData)
+
+}  // namespace Vantor::Quillan

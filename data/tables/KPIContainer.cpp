@@ -1,0 +1,7 @@
+#include "data/tables/KPIContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(KPIContainer)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/MaterialConfigItem.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(MaterialConfigItem)
+
+}  // namespace Vantor::Quillan

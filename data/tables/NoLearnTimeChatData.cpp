@@ -1,0 +1,7 @@
+#include "data/tables/NoLearnTimeChatData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(NoLearnTimeChatData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/PartData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(PartData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,13 @@
+#pragma once
+// The shop a product is sold in; no rule reads it.
+
+#include "engine/core/TypeBuilder.h"
+
+namespace Vantor::Quillan {
+
+enum class ShopType : int32_t {
+    NormalShop = 0,
+};
+ENGINE_ENUM(ShopType, NormalShop)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/TravelChatData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(TravelChatData)
+
+}  // namespace Vantor::Quillan

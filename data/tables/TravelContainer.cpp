@@ -1,0 +1,7 @@
+#include "data/tables/TravelContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(TravelContainer)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/WeatherChatData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(WeatherChatData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/WelfareData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(WelfareData)
+
+}  // namespace Vantor::Quillan
