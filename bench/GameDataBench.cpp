@@ -5,12 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "data/tables/GameDataSet.h"
 #include "engine/io/PosixFileSystem.h"
@@ -25,13 +25,15 @@ const fs::path kFixtureRoot = QUILLAN_FIXTURES_DIR "/GameData";
 
 // Members whose texts are enumerators, date-times or spans: kept as they are in every copy.
 const std::set<std::string> kVerbatimMembers = {
-    "ItemType", "CurrencyType", "Type", "Category", "Operation", "Function", "RelatedType", "Grade", "UnlockType",
-    "Currency", "LevelCategory", "levelCategory", "TaskType", "ItemAdsType", "MissionType", "SubjectType", "AgeType",
-    "SectionNPC", "NpcType", "NPC", "Action", "SectionType", "ChangeType", "TouchType", "SwipeType", "Week",
-    "CongratuType", "CalenType", "ChatSubject", "ChatWorld", "AnswerType", "QuestionGrade", "NPCType", "AddNewType",
-    "CharacterType", "OwnerType", "CD", "DurationTime", "AppearTime", "Start", "End", "CountDown"};
+    "ItemType",    "CurrencyType", "Type",         "Category",      "Operation",     "Function",     "RelatedType",
+    "Grade",       "UnlockType",   "Currency",     "LevelCategory", "levelCategory", "TaskType",     "ItemAdsType",
+    "MissionType", "SubjectType",  "AgeType",      "SectionNPC",    "NpcType",       "NPC",          "Action",
+    "SectionType", "ChangeType",   "TouchType",    "SwipeType",     "Week",          "CongratuType", "CalenType",
+    "ChatSubject", "ChatWorld",    "AnswerType",   "QuestionGrade", "NPCType",       "AddNewType",   "CharacterType",
+    "OwnerType",   "CD",           "DurationTime", "AppearTime",    "Start",         "End",          "CountDown"};
 // Integer keys, moved apart in every copy.
-const std::set<std::string> kIntegerKeys = {"ChapterID", "LevelID", "TaskID", "Day", "MissionID", "Level", "Id", "ItemID"};
+const std::set<std::string> kIntegerKeys = {"ChapterID", "LevelID", "TaskID", "Day",
+                                            "MissionID", "Level",   "Id",     "ItemID"};
 // Lists keyed by an enumerator, which cannot grow past the enumeration (and the touch areas, which
 // share the wardrobe's "Parts" name).
 const std::set<std::string> kSingleLists = {"Configs", "AdvertisementItems", "Parts", "ChatSujects"};
@@ -76,7 +78,8 @@ int64_t WriteScaledSet(const fs::path& root, int factor) {
 }
 
 void InitTables(benchmark::State& state, int factor) {
-    const fs::path root = fs::temp_directory_path() / ("quillan-gamedata-bench-" + std::to_string(getpid()) + "-" + std::to_string(factor));
+    const fs::path root = fs::temp_directory_path() /
+                          ("quillan-gamedata-bench-" + std::to_string(getpid()) + "-" + std::to_string(factor));
     const int64_t rows = WriteScaledSet(root, factor);
     engine::Resources resources(engine::PosixFileSystem::Shared(), root);
     for (auto _ : state) {
@@ -87,8 +90,8 @@ void InitTables(benchmark::State& state, int factor) {
     }
     fs::remove_all(root);
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["per_row"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate |
-                                                                               benchmark::Counter::kInvert);
+    state.counters["per_row"] = benchmark::Counter(
+        static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_GameDataSetInit_Fixture(benchmark::State& state) { InitTables(state, 1); }

@@ -21,6 +21,7 @@ enum class AdCategory : int32_t {
     UnlockNewMemory = 12,
     TryOnCloth = 13,
 };
-ENGINE_ENUM(AdCategory, None, WelfareDraw, WelfareCDReduce, DoubleWelfare, FavoriteCD, SignDoubleReward, FastGoBack, GoBackDouble, FastLearn, LearnDouble, ResetPlayerInfo, RecallMemory, UnlockNewMemory, TryOnCloth)
+ENGINE_ENUM(AdCategory, None, WelfareDraw, WelfareCDReduce, DoubleWelfare, FavoriteCD, SignDoubleReward, FastGoBack,
+            GoBackDouble, FastLearn, LearnDouble, ResetPlayerInfo, RecallMemory, UnlockNewMemory, TryOnCloth)
 
 }  // namespace Vantor::Quillan

@@ -3,7 +3,8 @@
 // for the tools that edit scene data; nothing reads it at run time. Attach it as the property's
 // metadata:
 //
-//     t.Field("clickSound", &Button::clickSound_).Meta(AudioNameAttribute::kMetaKey, AudioNameAttribute(AudioUsage::Common).Value());
+//     t.Field("clickSound", &Button::clickSound_).Meta(AudioNameAttribute::kMetaKey,
+//     AudioNameAttribute(AudioUsage::Common).Value());
 
 #include "data/common/AudioUsage.h"
 #include "engine/core/Value.h"

@@ -39,6 +39,11 @@ enum class KPIType : int32_t {
     FinishClassicLevelAmount = 30,
     CumulativeEndlessScore = 31,
 };
-ENGINE_ENUM(KPIType, None, Score, GoalZone, TimeTicks, CollectRed, CollectYellow, CollectBlue, CollectGreen, CollectMulticolour, CollectColorBall, CollectDiamond, CollectObstacleItem, CollectDashItem, FinishTheLevel, CumulativeScore, CumulativeGoalZone, CumulativeCollectRed, CumulativeCollectYellow, CumulativeCollectBlue, CumulativeCollectGreen, CumulativeCollectMulticolour, CumulativeCollectColorBall, CumulativeCollectDiamond, CumulativeCollectObstacleItem, CumulativeCollectDashItem, FinishLevelAmount, WatchVideoAdAmount, StartGameAmount, GacahboxAmount, FinishSpeedLevelAmount, FinishClassicLevelAmount, CumulativeEndlessScore)
+ENGINE_ENUM(KPIType, None, Score, GoalZone, TimeTicks, CollectRed, CollectYellow, CollectBlue, CollectGreen,
+            CollectMulticolour, CollectColorBall, CollectDiamond, CollectObstacleItem, CollectDashItem, FinishTheLevel,
+            CumulativeScore, CumulativeGoalZone, CumulativeCollectRed, CumulativeCollectYellow, CumulativeCollectBlue,
+            CumulativeCollectGreen, CumulativeCollectMulticolour, CumulativeCollectColorBall, CumulativeCollectDiamond,
+            CumulativeCollectObstacleItem, CumulativeCollectDashItem, FinishLevelAmount, WatchVideoAdAmount,
+            StartGameAmount, GacahboxAmount, FinishSpeedLevelAmount, FinishClassicLevelAmount, CumulativeEndlessScore)
 
 }  // namespace Vantor::Quillan

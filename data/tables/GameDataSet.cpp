@@ -19,13 +19,34 @@ namespace {
 constexpr EngineLogger logger{"Vantor.Quillan.GameDataSet"};
 
 constexpr std::array<const char*, GameDataSet::kTableCount> kTablePaths = {
-    "Common/KPIConfig",        "Common/CurrencyItems",    "Common/CharacterItems", "Common/Level",
-    "Common/FragmentItems",    "Common/EndlessData",      "Common/AdvertisementData", "Common/ShopItems",
-    "Common/ReviveItemData",   "Common/DailyRewardData",  "Common/MissionData",    "Common/PlayerLevelData",
-    "Common/WeatherAndDateEventData", "Common/QueryData", "Common/ClothespressData", "Common/BookData",
-    "Common/WelfareData",      "Common/SectionData",      "Common/GiftData",       "Common/AlbumData",
-    "Common/TravelData",       "Common/TouchChatData",    "Common/AnimationData",  "Common/NPCData",
-    "Common/DailyChatData",    "Common/CustomChatData",   "Common/BgCharacterData", "Common/NPCNoteData",
+    "Common/KPIConfig",
+    "Common/CurrencyItems",
+    "Common/CharacterItems",
+    "Common/Level",
+    "Common/FragmentItems",
+    "Common/EndlessData",
+    "Common/AdvertisementData",
+    "Common/ShopItems",
+    "Common/ReviveItemData",
+    "Common/DailyRewardData",
+    "Common/MissionData",
+    "Common/PlayerLevelData",
+    "Common/WeatherAndDateEventData",
+    "Common/QueryData",
+    "Common/ClothespressData",
+    "Common/BookData",
+    "Common/WelfareData",
+    "Common/SectionData",
+    "Common/GiftData",
+    "Common/AlbumData",
+    "Common/TravelData",
+    "Common/TouchChatData",
+    "Common/AnimationData",
+    "Common/NPCData",
+    "Common/DailyChatData",
+    "Common/CustomChatData",
+    "Common/BgCharacterData",
+    "Common/NPCNoteData",
 };
 
 // Stops the load at the table being read; thrown and caught inside LoadData only.
@@ -101,8 +122,9 @@ void Append(engine::Dictionary<K, std::vector<V>>& groups, const K& key, V item)
 // Ascending by a 32-bit member, over a list of row pointers.
 template <class Rows, class Member>
 void SortBy(Rows& rows, Member member) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [member](const auto& a, const auto& b) { return std::invoke(member, *a) < std::invoke(member, *b); });
+    std::stable_sort(rows.begin(), rows.end(), [member](const auto& a, const auto& b) {
+        return std::invoke(member, *a) < std::invoke(member, *b);
+    });
 }
 
 template <class K, class Row, class Member>
@@ -182,7 +204,8 @@ private:
         CurrencyItemContainer& table = Open<CurrencyItemContainer>(2);
         set_.currencyItemDataDictionary_.Clear();
         for (const CurrencyItemData* row : RequiredRows(table.CurrencyItems(), "CurrencyItems")) {
-            AddUnique(set_.currencyItemDataDictionary_, Key(row->ItemID(), "ItemID"), row, "currencyItemDataDictionary");
+            AddUnique(set_.currencyItemDataDictionary_, Key(row->ItemID(), "ItemID"), row,
+                      "currencyItemDataDictionary");
         }
     }
 
@@ -190,7 +213,8 @@ private:
         CharacterItemContainer& table = Open<CharacterItemContainer>(3);
         set_.characterItemDataDictionary_.Clear();
         for (const CharacterItemData* row : RequiredRows(table.CharacterItems(), "CharacterItems")) {
-            AddUnique(set_.characterItemDataDictionary_, Key(row->ItemID(), "ItemID"), row, "characterItemDataDictionary");
+            AddUnique(set_.characterItemDataDictionary_, Key(row->ItemID(), "ItemID"), row,
+                      "characterItemDataDictionary");
         }
     }
 
@@ -214,7 +238,8 @@ private:
         FragmentItemContainer& table = Open<FragmentItemContainer>(5);
         set_.fragmentItemDataDictionary_.Clear();
         for (const FragmentItemData* row : RequiredRows(table.FragmentItems(), "FragmentItems")) {
-            AddUnique(set_.fragmentItemDataDictionary_, Key(row->ItemID(), "ItemID"), row, "fragmentItemDataDictionary");
+            AddUnique(set_.fragmentItemDataDictionary_, Key(row->ItemID(), "ItemID"), row,
+                      "fragmentItemDataDictionary");
         }
     }
 
@@ -222,7 +247,8 @@ private:
         EndlessDataContainer& table = Open<EndlessDataContainer>(6);
         set_.endlessLevelDataDictionary_.Clear();
         for (const EndlessLevelData* row : RequiredRows(table.LevelDataItems(), "LevelDataItems")) {
-            AddUnique(set_.endlessLevelDataDictionary_, Key(row->ItemID(), "ItemID"), row, "endlessLevelDataDictionary");
+            AddUnique(set_.endlessLevelDataDictionary_, Key(row->ItemID(), "ItemID"), row,
+                      "endlessLevelDataDictionary");
         }
     }
 
@@ -231,8 +257,10 @@ private:
         set_.advertisementItemDictionary_.Clear();
         set_.advertisementItemCategoryDictionary_.Clear();
         for (const AdvertisementItem* row : RequiredRows(table.AdvertisementItems(), "AdvertisementItems")) {
-            AddUnique(set_.advertisementItemDictionary_, Key(row->ItemID(), "ItemID"), row, "advertisementItemDictionary");
-            AddUnique(set_.advertisementItemCategoryDictionary_, row->Category(), row, "advertisementItemCategoryDictionary");
+            AddUnique(set_.advertisementItemDictionary_, Key(row->ItemID(), "ItemID"), row,
+                      "advertisementItemDictionary");
+            AddUnique(set_.advertisementItemCategoryDictionary_, row->Category(), row,
+                      "advertisementItemCategoryDictionary");
         }
     }
 
@@ -270,7 +298,8 @@ private:
             AddUnique(set_.dailyMissionDataDictionary_, row->MissionID(), row, "dailyMissionDataDictionary");
         }
         for (const AchievementMissionData* row : RequiredRows(table.AchievementMissions(), "AchievementMissions")) {
-            AddUnique(set_.achievementMissionDataDictionary_, row->MissionID(), row, "achievementMissionDataDictionary");
+            AddUnique(set_.achievementMissionDataDictionary_, row->MissionID(), row,
+                      "achievementMissionDataDictionary");
         }
         for (const DailyMissionData* row : daily) Append(set_.dailyMissionGroupDictionary_, row->MissionType(), row);
     }
@@ -290,8 +319,10 @@ private:
     void WeatherAndDateEvents() {
         WeatherAndDateEventDataContainer& table = Open<WeatherAndDateEventDataContainer>(13);
         set_.weatherOrDateEventDictionary_.Clear();
-        for (const WeatherAndDateEventData* row : RequiredRows(table.WeatherAndDateEventDatas(), "WeatherAndDateEventDatas")) {
-            AddUnique(set_.weatherOrDateEventDictionary_, Key(row->WeatherOrDate(), "WeatherOrDate"), row, "weatherOrDateEventDictionary");
+        for (const WeatherAndDateEventData* row :
+             RequiredRows(table.WeatherAndDateEventDatas(), "WeatherAndDateEventDatas")) {
+            AddUnique(set_.weatherOrDateEventDictionary_, Key(row->WeatherOrDate(), "WeatherOrDate"), row,
+                      "weatherOrDateEventDictionary");
         }
     }
 
@@ -483,7 +514,8 @@ private:
         }
     }
 
-    static void AddFirst(engine::Dictionary<std::string, std::string>& map, const std::string& key, const std::string& value) {
+    static void AddFirst(engine::Dictionary<std::string, std::string>& map, const std::string& key,
+                         const std::string& value) {
         if (!map.ContainsKey(key)) map.Add(key, value);
     }
 
@@ -537,7 +569,8 @@ private:
         }
         for (const SearchWordsData* row : RequiredRows(table.SearchWords(), "SearchWords")) {
             set_.SearchDic_.Set(Key(row->SearchStr(), "SearchStr"), row);
-            if (row->DefaultSearch() && !row->DefaultSearch()->empty()) set_.DefaultSearchDic_.Set(*row->DefaultSearch(), row);
+            if (row->DefaultSearch() && !row->DefaultSearch()->empty())
+                set_.DefaultSearchDic_.Set(*row->DefaultSearch(), row);
         }
         for (const CustomChatData* row : RequiredRows(table.CustomChats(), "CustomChats")) {
             if (row->AnswerType() == EAnswerType::FirstAnswer) {
@@ -722,7 +755,9 @@ const AchievementMissionData* GameDataSet::GetAchievementMissionData(int32_t mis
     return FindOrWarn(achievementMissionDataDictionary_, missionId, "Invalid mission ID {0}");
 }
 
-const PlayerLevelData* GameDataSet::GetPlayerLevelData(int32_t level) const { return FindSilently(playerLevelDictionary_, level); }
+const PlayerLevelData* GameDataSet::GetPlayerLevelData(int32_t level) const {
+    return FindSilently(playerLevelDictionary_, level);
+}
 
 const PlayerMissionData* GameDataSet::GetPlayerMissionData(int32_t missionId) const {
     return FindSilently(playerMissionDictionary_, missionId);
@@ -760,7 +795,9 @@ const NPCData* GameDataSet::GetNPCByType(ENPCType type) const { return FindSilen
 
 const GoOutData* GameDataSet::GetGoOutDataByType(GoOutType type) const { return FindSilently(goOutByType_, type); }
 
-const SectionData* GameDataSet::GetSectionByID(const std::string& sectionId) const { return FindSilently(sectionById_, sectionId); }
+const SectionData* GameDataSet::GetSectionByID(const std::string& sectionId) const {
+    return FindSilently(sectionById_, sectionId);
+}
 
 const LadderRewardData* GameDataSet::GetLadderRewardData(const std::string& itemId) const {
     if (const LadderRewardData* row = FindSilently(ladderGroupRewardDictionary_, itemId)) return row;

@@ -104,7 +104,8 @@ public:
     // Lookups by key. A miss returns nullptr; most log a warning first ("Invalid itemID {0}" and
     // the like, through the class logger), GetLeveData and GetLevelTaskData warn to the engine's
     // log, and the rest are silent.
-    const StyleData* GetStyleData(const std::string& styleId) const;  // error "StyleDictionart no data!" before the wardrobe is loaded
+    // Before the wardrobe is loaded: error "StyleDictionart no data!" and nullptr.
+    const StyleData* GetStyleData(const std::string& styleId) const;
     const CurrencyItemData* GetCurrencyItemData(const std::string& itemId) const;
     const ShopItemData* GetShopItemData(const std::string& shopId) const;
     const CharacterItemData* GetCharacterItemData(const std::string& itemId) const;
@@ -146,10 +147,14 @@ public:
     const Index<KPIType, KPIConfig>& kpiConfigDictionary() const { return kpiConfigDictionary_; }
 
     // 2: "Common/CurrencyItems"
-    const Index<std::string, CurrencyItemData>& currencyItemDataDictionary() const { return currencyItemDataDictionary_; }
+    const Index<std::string, CurrencyItemData>& currencyItemDataDictionary() const {
+        return currencyItemDataDictionary_;
+    }
 
     // 3: "Common/CharacterItems"
-    const Index<std::string, CharacterItemData>& characterItemDataDictionary() const { return characterItemDataDictionary_; }
+    const Index<std::string, CharacterItemData>& characterItemDataDictionary() const {
+        return characterItemDataDictionary_;
+    }
 
     // 4: "Common/Level"
     const Index<int32_t, LevelChapterData>& levelChapterDataDictionary() const { return levelChapterDataDictionary_; }
@@ -157,14 +162,22 @@ public:
     const Index<int32_t, LevelTaskData>& levelTaskDic() const { return levelTaskDic_; }
 
     // 5: "Common/FragmentItems"
-    const Index<std::string, FragmentItemData>& fragmentItemDataDictionary() const { return fragmentItemDataDictionary_; }
+    const Index<std::string, FragmentItemData>& fragmentItemDataDictionary() const {
+        return fragmentItemDataDictionary_;
+    }
 
     // 6: "Common/EndlessData"
-    const Index<std::string, EndlessLevelData>& endlessLevelDataDictionary() const { return endlessLevelDataDictionary_; }
+    const Index<std::string, EndlessLevelData>& endlessLevelDataDictionary() const {
+        return endlessLevelDataDictionary_;
+    }
 
     // 7: "Common/AdvertisementData"
-    const Index<std::string, AdvertisementItem>& advertisementItemDictionary() const { return advertisementItemDictionary_; }
-    const Index<AdCategory, AdvertisementItem>& advertisementItemCategoryDictionary() const { return advertisementItemCategoryDictionary_; }
+    const Index<std::string, AdvertisementItem>& advertisementItemDictionary() const {
+        return advertisementItemDictionary_;
+    }
+    const Index<AdCategory, AdvertisementItem>& advertisementItemCategoryDictionary() const {
+        return advertisementItemCategoryDictionary_;
+    }
 
     // 8: "Common/ShopItems"
     const Index<std::string, ShopItemData>& shopItemDataDictionary() const { return shopItemDataDictionary_; }
@@ -177,15 +190,21 @@ public:
 
     // 11: "Common/MissionData"
     const Index<int32_t, DailyMissionData>& dailyMissionDataDictionary() const { return dailyMissionDataDictionary_; }
-    const Index<int32_t, AchievementMissionData>& achievementMissionDataDictionary() const { return achievementMissionDataDictionary_; }
-    const Groups<DailyMissionType, DailyMissionData>& dailyMissionGroupDictionary() const { return dailyMissionGroupDictionary_; }
+    const Index<int32_t, AchievementMissionData>& achievementMissionDataDictionary() const {
+        return achievementMissionDataDictionary_;
+    }
+    const Groups<DailyMissionType, DailyMissionData>& dailyMissionGroupDictionary() const {
+        return dailyMissionGroupDictionary_;
+    }
 
     // 12: "Common/PlayerLevelData"
     const Index<int32_t, PlayerLevelData>& playerLevelDictionary() const { return playerLevelDictionary_; }
     const Index<int32_t, PlayerMissionData>& playerMissionDictionary() const { return playerMissionDictionary_; }
 
     // 13: "Common/WeatherAndDateEventData"
-    const Index<std::string, WeatherAndDateEventData>& weatherOrDateEventDictionary() const { return weatherOrDateEventDictionary_; }
+    const Index<std::string, WeatherAndDateEventData>& weatherOrDateEventDictionary() const {
+        return weatherOrDateEventDictionary_;
+    }
 
     // 14: "Common/QueryData"
     const Index<std::string, QueryData>& QueryItemDictionary() const { return QueryItemDictionary_; }
@@ -265,7 +284,9 @@ public:
     const Rows<BoringChatData>& BoringChatList() const { return BoringChatList_; }
     const Rows<NotSearchChatData>& NotSearchChatList() const { return NotSearchChatList_; }
     const Index<std::string, ChatSubjectQuestionData>& ChatSujectQuestionDic() const { return ChatSujectQuestionDic_; }
-    const engine::Dictionary<EChatSubject, std::vector<std::string>>& ChatSujectQuestionListDic() const { return ChatSujectQuestionListDic_; }
+    const engine::Dictionary<EChatSubject, std::vector<std::string>>& ChatSujectQuestionListDic() const {
+        return ChatSujectQuestionListDic_;
+    }
     const Index<std::string, ChatSubjectAnsowerData>& ChatSubjectAnsowerDic() const { return ChatSubjectAnsowerDic_; }
     const Groups<std::string, ChatSubjectAnsowerData>& AnsowerDataListDic() const { return AnsowerDataListDic_; }
 

@@ -31,7 +31,8 @@ size_t ItemReferenceData::GetHashCode() const {
 }
 
 std::string ItemReferenceData::ToString() const {
-    return engine::Format("[ItemReferenceData: ItemType={0}, ItemID={1}]", engine::Value(ItemType_), ItemID_.value_or(""));
+    return engine::Format("[ItemReferenceData: ItemType={0}, ItemID={1}]", engine::Value(ItemType_),
+                          ItemID_.value_or(""));
 }
 
 }  // namespace Vantor::Quillan

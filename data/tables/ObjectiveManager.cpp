@@ -7,11 +7,14 @@
 
 namespace Vantor::Quillan {
 
-void ObjectiveManager::AddObjective(std::shared_ptr<IObjective> objective) { objectiveList_.push_back(std::move(objective)); }
+void ObjectiveManager::AddObjective(std::shared_ptr<IObjective> objective) {
+    objectiveList_.push_back(std::move(objective));
+}
 
 void ObjectiveManager::RemoveObjective(const IObjective* objective) {
-    const auto found = std::find_if(objectiveList_.begin(), objectiveList_.end(),
-                                    [objective](const std::shared_ptr<IObjective>& listed) { return listed.get() == objective; });
+    const auto found =
+        std::find_if(objectiveList_.begin(), objectiveList_.end(),
+                     [objective](const std::shared_ptr<IObjective>& listed) { return listed.get() == objective; });
     if (found != objectiveList_.end()) objectiveList_.erase(found);
 }
 
@@ -38,7 +41,8 @@ void ObjectiveManager::PostEvent(KPIType type, int32_t value) {
         if (!objective || !Contains(objective.get())) continue;
         objective->ReceiveEvent(type, value);
         if (objective->Completed()) completed.push_back(objective);
-        if (auto level = std::dynamic_pointer_cast<ILevelObjective>(objective); level && level->CurrentLevelCompleted()) {
+        if (auto level = std::dynamic_pointer_cast<ILevelObjective>(objective);
+            level && level->CurrentLevelCompleted()) {
             levelCompleted.push_back(std::move(level));
         }
     }

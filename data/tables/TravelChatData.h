@@ -1,22 +1,12 @@
 #pragma once
-// TravelChatData: a hint of a travel.
+// TravelChatData: a hint of a travel. Same members as TravelData.
 
-#include <cstdint>
-#include <optional>
-#include <string>
-
-#include "data/tables/TableRecord.h"
+#include "data/tables/TravelData.h"
 
 namespace Vantor::Quillan {
 
-#define QUILLAN_TRAVEL_CHAT_DATA_MEMBERS(X) \
-    X(Field, Id,            std::optional<std::string>) \
-    X(Field, Content,       std::optional<std::string>) \
-    X(Field, Weight,        float) \
-    X(Field, UnlockSection, std::optional<std::string>)
-
 class TravelChatData final : public engine::Object {
-    QUILLAN_TABLE_RECORD(TravelChatData, engine::Object, QUILLAN_TRAVEL_CHAT_DATA_MEMBERS)
+    QUILLAN_TABLE_RECORD(TravelChatData, engine::Object, QUILLAN_TRAVEL_DATA_MEMBERS)
 };
 
 }  // namespace Vantor::Quillan

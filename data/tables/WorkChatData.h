@@ -1,22 +1,12 @@
 #pragma once
-// WorkChatData: a hint of work.
+// WorkChatData: a hint of work. Same members as TravelData.
 
-#include <cstdint>
-#include <optional>
-#include <string>
-
-#include "data/tables/TableRecord.h"
+#include "data/tables/TravelData.h"
 
 namespace Vantor::Quillan {
 
-#define QUILLAN_WORK_CHAT_DATA_MEMBERS(X) \
-    X(Field, Id,            std::optional<std::string>) \
-    X(Field, Content,       std::optional<std::string>) \
-    X(Field, Weight,        float) \
-    X(Field, UnlockSection, std::optional<std::string>)
-
 class WorkChatData final : public engine::Object {
-    QUILLAN_TABLE_RECORD(WorkChatData, engine::Object, QUILLAN_WORK_CHAT_DATA_MEMBERS)
+    QUILLAN_TABLE_RECORD(WorkChatData, engine::Object, QUILLAN_TRAVEL_DATA_MEMBERS)
 };
 
 }  // namespace Vantor::Quillan

@@ -57,16 +57,16 @@ constexpr auto DataColumnClassName(const char (&kind)[A]) {
 
 }  // namespace Vantor
 
-#define VANTOR_DATA_COLUMN_OBJECT(Class, Base, Kind)                                               \
-public:                                                                                            \
-    using ReflectedBase = Base;                                                                    \
-    static constexpr auto ReflectedNameText = ::Vantor::DataColumnClassName<T>(Kind);              \
-    static constexpr const char* ReflectedName = ReflectedNameText.data();                         \
-    static const ::engine::TypeInfo& StaticType() {                                                \
-        static const ::engine::TypeInfo& type = ::engine::detail::NewClassType<Class>();           \
-        return type;                                                                               \
-    }                                                                                              \
-    const ::engine::TypeInfo& GetType() const override { return StaticType(); }                    \
-                                                                                                   \
-private:                                                                                           \
+#define VANTOR_DATA_COLUMN_OBJECT(Class, Base, Kind)                                     \
+public:                                                                                  \
+    using ReflectedBase = Base;                                                          \
+    static constexpr auto ReflectedNameText = ::Vantor::DataColumnClassName<T>(Kind);    \
+    static constexpr const char* ReflectedName = ReflectedNameText.data();               \
+    static const ::engine::TypeInfo& StaticType() {                                      \
+        static const ::engine::TypeInfo& type = ::engine::detail::NewClassType<Class>(); \
+        return type;                                                                     \
+    }                                                                                    \
+    const ::engine::TypeInfo& GetType() const override { return StaticType(); }          \
+                                                                                         \
+private:                                                                                 \
     friend struct ::engine::detail::ClassAccess;

@@ -68,7 +68,8 @@ DataManager::ResourceRead DataManager::ReadResource(std::string_view path, const
     return {true, std::move(object)};
 }
 
-std::unique_ptr<engine::Object> DataManager::Deserialize(const engine::Asset& asset, const engine::TypeInfo& type) const {
+std::unique_ptr<engine::Object> DataManager::Deserialize(const engine::Asset& asset,
+                                                         const engine::TypeInfo& type) const {
     switch (fileFormat_) {
         case FileFormat::Json: return JsonExtension::FromJson(asset.Text(), type);
         case FileFormat::Bson: return JsonExtension::FromBson(BytesOf(asset), type);
@@ -76,7 +77,8 @@ std::unique_ptr<engine::Object> DataManager::Deserialize(const engine::Asset& as
     }
 }
 
-std::unique_ptr<engine::Object> DataManager::TryDeserialize(const engine::Asset& asset, const engine::TypeInfo& type) const {
+std::unique_ptr<engine::Object> DataManager::TryDeserialize(const engine::Asset& asset,
+                                                            const engine::TypeInfo& type) const {
     try {
         return Deserialize(asset, type);
     } catch (const engine::DecodeError& error) {

@@ -3,7 +3,8 @@
 // localisation tables, the new-player template). Callers name an asset by a path under "Data" and
 // the record type they expect:
 //
-//     std::shared_ptr<CurrencyItemContainer> table = DataManager::Instance().Load<CurrencyItemContainer>("Common/CurrencyItems");
+//     std::shared_ptr<CurrencyItemContainer> table =
+//     DataManager::Instance().Load<CurrencyItemContainer>("Common/CurrencyItems");
 //
 // The first load of a path reads the resource "Data/<path>", decodes it into a new object of that
 // type and caches it for the life of the process; later loads of the path hand out the same object,

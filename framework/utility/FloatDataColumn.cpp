@@ -4,6 +4,8 @@ namespace Vantor {
 
 ENGINE_REGISTER(FloatDataColumn)
 
-float FloatDataColumn::GetInterpolatedValue(float start, float end, float t) const { return (1.0f - t) * start + t * end; }
+float FloatDataColumn::GetInterpolatedValue(float start, float end, float t) const {
+    return (1.0f - t) * start + t * end;
+}
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #pragma once
-// SpriteTable: a data asset that holds the sprites (pictures) that screens name by asset name, such as the icons the table rows name. The list is authored; the map is built from it each
-// time the asset is enabled (AssetTable.h says how names are taken and duplicates kept).
+// SpriteTable: a data asset that holds the sprites (pictures) that screens name by asset name, such as the icons the
+// table rows name. The list is authored; the map is built from it each time the asset is enabled (AssetTable.h says how
+// names are taken and duplicates kept).
 
 #include <string_view>
 #include <unordered_map>

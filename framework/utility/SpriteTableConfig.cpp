@@ -5,7 +5,9 @@ namespace Vantor {
 ENGINE_REGISTER(SpriteTableConfig)
 ENGINE_REGISTER(SpriteTableConfig::Item)
 
-void SpriteTableConfig::Describe(engine::TypeBuilder<SpriteTableConfig>& t) { t.Field("itemList", &SpriteTableConfig::itemList); }
+void SpriteTableConfig::Describe(engine::TypeBuilder<SpriteTableConfig>& t) {
+    t.Field("itemList", &SpriteTableConfig::itemList);
+}
 
 void SpriteTableConfig::Item::Describe(engine::TypeBuilder<Item>& t) {
     t.Field("folderPath", &Item::folderPath);

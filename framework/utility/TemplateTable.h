@@ -1,6 +1,7 @@
 #pragma once
-// TemplateTable: a data asset that holds the object templates (inactive objects that are copied to make instances) named by object name. The list is authored; the map is built from it each
-// time the asset is enabled (AssetTable.h says how names are taken and duplicates kept).
+// TemplateTable: a data asset that holds the object templates (inactive objects that are copied to make instances)
+// named by object name. The list is authored; the map is built from it each time the asset is enabled (AssetTable.h
+// says how names are taken and duplicates kept).
 
 #include <string_view>
 #include <unordered_map>

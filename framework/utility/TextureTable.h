@@ -1,6 +1,6 @@
 #pragma once
-// TextureTable: a data asset that holds the textures that models and effects name by asset name. The list is authored; the map is built from it each
-// time the asset is enabled (AssetTable.h says how names are taken and duplicates kept).
+// TextureTable: a data asset that holds the textures that models and effects name by asset name. The list is authored;
+// the map is built from it each time the asset is enabled (AssetTable.h says how names are taken and duplicates kept).
 
 #include <string_view>
 #include <unordered_map>

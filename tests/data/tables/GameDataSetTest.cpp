@@ -30,7 +30,8 @@ public:
 };
 
 template <class Row>
-std::vector<std::string> Ids(const std::vector<const Row*>& rows, const std::optional<std::string>& (Row::*id)() const) {
+std::vector<std::string> Ids(const std::vector<const Row*>& rows,
+                             const std::optional<std::string>& (Row::*id)() const) {
     std::vector<std::string> ids;
     for (const Row* row : rows) ids.push_back((row->*id)().value_or("?"));
     return ids;
@@ -38,15 +39,14 @@ std::vector<std::string> Ids(const std::vector<const Row*>& rows, const std::opt
 
 class GameDataSetTest : public ::testing::Test {
 protected:
-    GameDataSetTest() : resources_(files_, kFixtureRoot) {
-        EngineLogger::SetLogLevel(LogLevel::Warn);
-    }
+    GameDataSetTest() : resources_(files_, kFixtureRoot) { EngineLogger::SetLogLevel(LogLevel::Warn); }
     ~GameDataSetTest() override { EngineLogger::SetLogLevel(LogLevel::Error); }
 
     // Serves a table from the given text instead of the fixture's.
     template <class Container>
     void Override(const std::string& path, std::string json) {
-        dm_.PreLoad(path, Container::StaticType(), engine::Asset("Data/" + path, {}, engine::AssetKind::Text, std::move(json)));
+        dm_.PreLoad(path, Container::StaticType(),
+                    engine::Asset("Data/" + path, {}, engine::AssetKind::Text, std::move(json)));
     }
 
     bool Init() { return data_.Init(dm_); }
@@ -71,12 +71,15 @@ TEST_F(GameDataSetTest, TheFixtureSetLoadsOnce) {
     EXPECT_EQ(data_.currencyItemDataDictionary().Count(), 5u);
     EXPECT_EQ(data_.advertisementItemCategoryDictionary().Count(), 13u);
     EXPECT_EQ(Ids(data_.DefaultStyleList(), &StyleData::ItemID),
-              (std::vector<std::string>{"Style_Base_01", "Style_Cloth_01", "Style_Hair_01", "Style_Headwear_01", "Style_Earrings_01"}));
+              (std::vector<std::string>{"Style_Base_01", "Style_Cloth_01", "Style_Hair_01", "Style_Headwear_01",
+                                        "Style_Earrings_01"}));
     EXPECT_EQ(data_.PartType2StylesDic().Get("Cloth").size(), 3u) << "grouped by the part type's name";
     EXPECT_TRUE(data_.PartDictionart().ContainsKey("Headwear"));
-    EXPECT_EQ(Ids(data_.SectionFirstDataList(), &SectionData::SectionTitle), (std::vector<std::string>{"序章_序章", "第一章_初见成谜"}));
+    EXPECT_EQ(Ids(data_.SectionFirstDataList(), &SectionData::SectionTitle),
+              (std::vector<std::string>{"序章_序章", "第一章_初见成谜"}));
     EXPECT_EQ(data_.SectionTitleListDic().Get("第一章").size(), 3u);
-    EXPECT_EQ(data_.dailyMissionGroupDictionary().Get(DailyMissionType::Game).size(), data_.dailyMissionDataDictionary().Count());
+    EXPECT_EQ(data_.dailyMissionGroupDictionary().Get(DailyMissionType::Game).size(),
+              data_.dailyMissionDataDictionary().Count());
     EXPECT_EQ(data_.ChatSujectQuestionListDic().Count(), data_.SearchSujectDic().Count());
     EXPECT_EQ(data_.partID2touchPart().Get("Lead_Ear_L"), "Head") << "from a custom part";
     EXPECT_EQ(data_.partID2touchPart().Get("Cloth02_Body"), "Body") << "from a style's template parts";
@@ -118,7 +121,8 @@ TEST_F(GameDataSetTest, MissesReturnNoneWithTheirOwnLog) {
     const std::string nope = "Nope";
     const Case cases[] = {
         {"GetStyleData", [&] { return data_.GetStyleData(nope); }, nullptr},
-        {"GetCurrencyItemData", [&] { return data_.GetCurrencyItemData(nope); }, "Warn|Vantor.Quillan.GameDataSet|Invalid itemID Nope"},
+        {"GetCurrencyItemData", [&] { return data_.GetCurrencyItemData(nope); },
+         "Warn|Vantor.Quillan.GameDataSet|Invalid itemID Nope"},
         {"GetShopItemData", [&] { return data_.GetShopItemData(nope); }, "Invalid ShopItem ID Nope"},
         {"GetCharacterItemData", [&] { return data_.GetCharacterItemData(nope); }, "Invalid itemID Nope"},
         {"GetFragmentItemData", [&] { return data_.GetFragmentItemData(nope); }, "Invalid itemID Nope"},
@@ -128,7 +132,8 @@ TEST_F(GameDataSetTest, MissesReturnNoneWithTheirOwnLog) {
         {"GetLeveData", [&] { return data_.GetLeveData(77); }, "Invalid levelID 77"},
         {"GetLevelTaskData", [&] { return data_.GetLevelTaskData(77); }, "Invalid levelID 77"},
         {"GetEndlessLevelData", [&] { return data_.GetEndlessLevelData(nope); }, "Invalid endless data ID Nope"},
-        {"GetAdvertisementItemData(AdCategory)", [&] { return data_.GetAdvertisementItemData(AdCategory::None); }, "Invalid AdCategory None"},
+        {"GetAdvertisementItemData(AdCategory)", [&] { return data_.GetAdvertisementItemData(AdCategory::None); },
+         "Invalid AdCategory None"},
         {"GetAdvertisementItemData(text)", [&] { return data_.GetAdvertisementItemData(nope); }, "Invalid itemID Nope"},
         {"GetReviveItemData", [&] { return data_.GetReviveItemData(77); }, "Invalid itemID 77"},
         {"GetDailyRewardData", [&] { return data_.GetDailyRewardData(77); }, "Invalid day 77"},
@@ -143,9 +148,11 @@ TEST_F(GameDataSetTest, MissesReturnNoneWithTheirOwnLog) {
         {"GetNPCByType", [&] { return data_.GetNPCByType(ENPCType::Both); }, nullptr},
         {"GetGoOutDataByType", [&] { return data_.GetGoOutDataByType(GoOutType::None); }, nullptr},
         {"GetSectionByID", [&] { return data_.GetSectionByID(nope); }, nullptr},
-        {"GetLadderRewardData", [&] { return data_.GetLadderRewardData(nope); }, "Invalid item id Nope", engine::LogSeverity::Message},
+        {"GetLadderRewardData", [&] { return data_.GetLadderRewardData(nope); }, "Invalid item id Nope",
+         engine::LogSeverity::Message},
         {"GetLadderGroupData", [&] { return data_.GetLadderGroupData(LadderTournamentGroup::Ace); }, nullptr},
-        {"GetLadderMissionData", [&] { return data_.GetLadderMissionData(nope); }, "Invalid item id Nope", engine::LogSeverity::Message},
+        {"GetLadderMissionData", [&] { return data_.GetLadderMissionData(nope); }, "Invalid item id Nope",
+         engine::LogSeverity::Message},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lookup);
@@ -214,7 +221,8 @@ TEST_F(GameDataSetTest, FirstAndLastWinsWithAnIdListedTwice) {
 
     // First wins.
     EXPECT_EQ(data_.NpcNoteId2DataDic().Get("N1")->Content(), "First");
-    EXPECT_EQ(Ids(data_.Section2NPCNoteListDic().Get("S"), &NPCNoteData::Content), (std::vector<std::string>{"Second", "Other", "First"}))
+    EXPECT_EQ(Ids(data_.Section2NPCNoteListDic().Get("S"), &NPCNoteData::Content),
+              (std::vector<std::string>{"Second", "Other", "First"}))
         << "every note is listed, by Index";
     EXPECT_EQ(data_.ChatSujectQuestionDic().Get("Q")->Content(), "First");
     EXPECT_EQ(data_.ChatSujectQuestionListDic().Get(EChatSubject::Life), (std::vector<std::string>{"Q", "Q"}));
@@ -234,17 +242,22 @@ TEST_F(GameDataSetTest, GroupingsAreSortedWhereTheTablesSaySo) {
                      {"SectionTitle": "Zero_0", "SectionID": "S11", "ChapterTitle": "Zero", "ChapterIndex": 0, "SectionIndex": 0}],
         "CDTimeChats": [], "BgInfoChats": [{"Id": "B2", "SectionTitle": "One_1", "Index": 2}, {"Id": "B1", "SectionTitle": "One_1", "Index": 1}],
         "PetTouchPetChats": []})");
-    Override<GiftContainer>("Common/GiftData", R"({"Gifts": [{"ItemID": "C", "Index": 3}, {"ItemID": "A", "Index": 1}, {"ItemID": "B", "Index": 2}]})");
+    Override<GiftContainer>(
+        "Common/GiftData",
+        R"({"Gifts": [{"ItemID": "C", "Index": 3}, {"ItemID": "A", "Index": 1}, {"ItemID": "B", "Index": 2}]})");
     Override<BookContainer>("Common/BookData", R"({"Subjects": [], "Books": [], "LearningChats": [
         {"BookId": "Poems", "Level": 2, "LevelChats": [{"Title": "L2b", "Index": 1}, {"Title": "L2a", "Index": 0}]},
         {"BookId": "Poems", "Level": 1, "LevelChats": []}]})");
     ASSERT_TRUE(Init()) << data_.LoadError();
 
-    EXPECT_EQ(Ids(data_.SectionTitleListDic().Get("One"), &SectionData::SectionTitle), (std::vector<std::string>{"One_1", "One_2"}));
-    EXPECT_EQ(Ids(data_.SectionFirstDataList(), &SectionData::SectionTitle), (std::vector<std::string>{"Zero_0", "One_2"}))
+    EXPECT_EQ(Ids(data_.SectionTitleListDic().Get("One"), &SectionData::SectionTitle),
+              (std::vector<std::string>{"One_1", "One_2"}));
+    EXPECT_EQ(Ids(data_.SectionFirstDataList(), &SectionData::SectionTitle),
+              (std::vector<std::string>{"Zero_0", "One_2"}))
         << "the first row of each chapter in table order, the chapters by ChapterIndex";
     EXPECT_EQ(data_.GetSectionByID("S11")->SectionTitle(), "One_1") << "the first with the id";
-    EXPECT_EQ(Ids(data_.Title2BgInfoChatDic().Get("One_1"), &BgInfoChatData::Id), (std::vector<std::string>{"B1", "B2"}));
+    EXPECT_EQ(Ids(data_.Title2BgInfoChatDic().Get("One_1"), &BgInfoChatData::Id),
+              (std::vector<std::string>{"B1", "B2"}));
     EXPECT_TRUE(data_.PetTouchPetChatDataList().empty());
     EXPECT_EQ(data_.PetTouchPetChatDic().Count(), 0u);
     EXPECT_TRUE(data_.NPCTrackChatDataList().empty()) << "an absent optional list counts as empty";
@@ -252,7 +265,8 @@ TEST_F(GameDataSetTest, GroupingsAreSortedWhereTheTablesSaySo) {
     std::vector<std::string> gifts;
     for (const auto& [id, gift] : data_.GiftDictionart()) gifts.push_back(id);
     EXPECT_EQ(gifts, (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(dm_.Load<GiftContainer>("Common/GiftData")->Gifts()->At(0).As<GiftData*>()->ItemID(), "A") << "sorted in place";
+    EXPECT_EQ(dm_.Load<GiftContainer>("Common/GiftData")->Gifts()->At(0).As<GiftData*>()->ItemID(), "A")
+        << "sorted in place";
 
     const std::vector<const LearningChatData*>& poems = data_.BookLearnChatDic().Get("Poems");
     ASSERT_EQ(poems.size(), 2u);
@@ -295,7 +309,8 @@ TEST_F(GameDataSetTest, ADuplicateCurrencyIdStopsTheLoadBeforeTheCharacterTable)
         {"ItemType": "Currency", "ItemID": "Gold"}, {"ItemType": "Currency", "ItemID": "Diamond"}, {"ItemType": "Currency", "ItemID": "Gold"}]})");
     EXPECT_FALSE(Init());
     EXPECT_FALSE(data_.initialized());
-    EXPECT_EQ(data_.LoadError(), "Static tables stopped at Common/CurrencyItems: duplicate key Gold in currencyItemDataDictionary");
+    EXPECT_EQ(data_.LoadError(),
+              "Static tables stopped at Common/CurrencyItems: duplicate key Gold in currencyItemDataDictionary");
     EXPECT_EQ(log_.Count("Error|Vantor.Quillan.GameDataSet|" + data_.LoadError()), 1u);
     EXPECT_EQ(data_.kpiConfigDictionary().Count(), 4u) << "the table before stays filled";
     EXPECT_EQ(data_.currencyItemDataDictionary().Count(), 2u) << "the rows before the duplicate";
@@ -303,7 +318,8 @@ TEST_F(GameDataSetTest, ADuplicateCurrencyIdStopsTheLoadBeforeTheCharacterTable)
     EXPECT_EQ(data_.characterItemDataDictionary().Count(), 0u);
 
     // A later Init starts over.
-    Override<CurrencyItemContainer>("Common/CurrencyItems", R"({"CurrencyItems": [{"ItemType": "Currency", "ItemID": "Gold"}]})");
+    Override<CurrencyItemContainer>("Common/CurrencyItems",
+                                    R"({"CurrencyItems": [{"ItemType": "Currency", "ItemID": "Gold"}]})");
     EXPECT_TRUE(Init()) << data_.LoadError();
     EXPECT_EQ(data_.currencyItemDataDictionary().Count(), 1u);
 }
@@ -318,7 +334,8 @@ TEST(GameDataSet, ATableThatCannotBeReadIsAReportedFailure) {
     const Case cases[] = {
         {"GiftData", R"({"Gifts": [{"ItemID": "Shell", )", "the table could not be loaded", 19},
         {"NPCNoteData", nullptr, "the table could not be loaded", 28},
-        {"BookData", R"({"Subjects": [], "Books": [], "LearningChats": [{"BookId": "B"}]})", "the list LevelChats is missing", 16},
+        {"BookData", R"({"Subjects": [], "Books": [], "LearningChats": [{"BookId": "B"}]})",
+         "the list LevelChats is missing", 16},
         {"DailyChatData", R"({"GreetChats": []})", "the list WeatherChats is missing", 25},
         {"SectionData", R"({"Chapters": [{"Id": "1"}], "Sections": []})", "a row has no ChapterTitle", 18},
     };

@@ -69,7 +69,8 @@ TEST_F(ObjectiveManagerTest, EveryObjectiveGetsTheEventBeforeTheCompletedLeave) 
 
     journal_.clear();
     manager_.PostEvent(KPIType::WatchVideoAdAmount, 1);
-    EXPECT_EQ(journal_, (std::vector<std::string>{"steady got 2", "steady level"})) << "not offered to the completed one";
+    EXPECT_EQ(journal_, (std::vector<std::string>{"steady got 2", "steady level"}))
+        << "not offered to the completed one";
     EXPECT_EQ(manager_.FindWithTag(steady.get()), steady.get()) << "a finished level is not a finished objective";
     EXPECT_EQ(changes_, 1);
 }

@@ -24,7 +24,8 @@ std::unique_ptr<Column> Read(const char* json) {
 
 TEST(DataColumn, AListStartsAtItsRowAndGivesTheDefaultOutsideIt) {
     const auto column = Read<Vantor::ListDataColumn<int32_t>>(R"({"rowStart": 1, "valueList": [10, 20, 30]})");
-    const auto withDefault = Read<Vantor::ListDataColumn<int32_t>>(R"({"defaultValue": 5, "rowStart": 1, "valueList": [10, 20, 30]})");
+    const auto withDefault =
+        Read<Vantor::ListDataColumn<int32_t>>(R"({"defaultValue": 5, "rowStart": 1, "valueList": [10, 20, 30]})");
     struct Case {
         int64_t row;
         int32_t plain;
@@ -42,7 +43,8 @@ TEST(DataColumn, AListStartsAtItsRowAndGivesTheDefaultOutsideIt) {
 }
 
 TEST(DataColumn, AnObjectListGivesItsAbsentDefault) {
-    const auto column = Read<Vantor::ObjectListDataColumn<std::optional<std::string>>>(R"({"valueList": ["Gold", "Silver"]})");
+    const auto column =
+        Read<Vantor::ObjectListDataColumn<std::optional<std::string>>>(R"({"valueList": ["Gold", "Silver"]})");
     EXPECT_EQ(column->GetValue(int64_t{1}), "Silver");
     EXPECT_EQ(column->GetValue(int64_t{2}), std::nullopt);
 }

@@ -15,7 +15,8 @@ std::shared_ptr<const engine::Asset> Picture(const char* path, const char* bytes
 TEST(SpriteTable, NamesAreTheLastPartOfThePathAndTheFirstOfANameStays) {
     testsupport::CapturingLogSink log;
     Vantor::SpriteTable table;
-    table.spriteList = {Picture("UI/Icons/Icon", "first"), Picture("UI/Other/Icon", "second"), Picture("Logo", "logo"), nullptr};
+    table.spriteList = {Picture("UI/Icons/Icon", "first"), Picture("UI/Other/Icon", "second"), Picture("Logo", "logo"),
+                        nullptr};
     for (int load = 0; load < 2; ++load) table.OnEnable();
 
     ASSERT_TRUE(table.GetSprite("Icon"));
