@@ -1,5 +1,5 @@
 #pragma once
-// AdvertisementContainer: the table "Common/AdvertisementData": one rewarded advertisement per
+// AdvertisementContainer: the root record of the table "Common/AdvertisementData": one rewarded advertisement per
 // category.
 
 #include <cstdint>

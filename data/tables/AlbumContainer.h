@@ -1,5 +1,5 @@
 #pragma once
-// AlbumContainer: the table "Common/AlbumData": the albums.
+// AlbumContainer: the root record of the table "Common/AlbumData": the albums.
 
 #include <cstdint>
 #include <memory>

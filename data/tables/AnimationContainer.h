@@ -1,5 +1,5 @@
 #pragma once
-// AnimationContainer: the table "Common/AnimationData".
+// AnimationContainer: the root record of the table "Common/AnimationData".
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// BgCharacterContainer: the table "Common/BgCharacterData": the background characters of the
+// BgCharacterContainer: the root record of the table "Common/BgCharacterData": the background characters of the
 // collection.
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// BookContainer: the table "Common/BookData": subjects, books and the chats of learning.
+// BookContainer: the root record of the table "Common/BookData": subjects, books and the chats of learning.
 
 #include <cstdint>
 #include <memory>

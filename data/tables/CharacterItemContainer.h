@@ -1,5 +1,5 @@
 #pragma once
-// CharacterItemContainer: the table "Common/CharacterItems": the avatars.
+// CharacterItemContainer: the root record of the table "Common/CharacterItems": the avatars.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// ClothespressContainer: the table "Common/ClothespressData": the wardrobe's parts and styles.
+// ClothespressContainer: the root record of the table "Common/ClothespressData": the wardrobe's parts and styles.
 
 #include <cstdint>
 #include <memory>

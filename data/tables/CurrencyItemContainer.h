@@ -1,5 +1,5 @@
 #pragma once
-// CurrencyItemContainer: the table "Common/CurrencyItems": the currencies as items.
+// CurrencyItemContainer: the root record of the table "Common/CurrencyItems": the currencies as items.
 
 #include <cstdint>
 #include <memory>

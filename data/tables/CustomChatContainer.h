@@ -1,5 +1,5 @@
 #pragma once
-// CustomChatContainer: the table "Common/CustomChatData": free-text chat by subject.
+// CustomChatContainer: the root record of the table "Common/CustomChatData": free-text chat by subject.
 
 #include <cstdint>
 #include <memory>

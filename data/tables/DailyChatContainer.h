@@ -1,5 +1,5 @@
 #pragma once
-// DailyChatContainer: the table "Common/DailyChatData": greetings, weather, congratulations and
+// DailyChatContainer: the root record of the table "Common/DailyChatData": greetings, weather, congratulations and
 // returns.
 
 #include <cstdint>

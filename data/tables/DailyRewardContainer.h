@@ -1,5 +1,5 @@
 #pragma once
-// DailyRewardContainer: the table "Common/DailyRewardData": the sign-in days.
+// DailyRewardContainer: the root record of the table "Common/DailyRewardData": the sign-in days.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// EndlessDataContainer: the table "Common/EndlessData": the endless levels.
+// EndlessDataContainer: the root record of the table "Common/EndlessData": the endless levels.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// FragmentItemContainer: the table "Common/FragmentItems": the fragments.
+// FragmentItemContainer: the root record of the table "Common/FragmentItems": the fragments.
 
 #include <cstdint>
 #include <memory>

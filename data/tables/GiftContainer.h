@@ -1,5 +1,5 @@
 #pragma once
-// GiftContainer: the table "Common/GiftData": the gifts.
+// GiftContainer: the root record of the table "Common/GiftData": the gifts.
 
 #include <cstdint>
 #include <memory>

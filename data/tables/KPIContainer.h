@@ -1,5 +1,5 @@
 #pragma once
-// KPIContainer: the table "Common/KPIConfig": how each counter is kept.
+// KPIContainer: the root record of the table "Common/KPIConfig": how each counter is kept.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// LevelContainer: the table "Common/Level": level chapters, levels and level tasks.
+// LevelContainer: the root record of the table "Common/Level": level chapters, levels and level tasks.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// MissionContainer: the table "Common/MissionData": daily and achievement missions.
+// MissionContainer: the root record of the table "Common/MissionData": daily and achievement missions.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// NPCContainer: the table "Common/NPCData": the two companions.
+// NPCContainer: the root record of the table "Common/NPCData": the two companions.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// NPCNoteContainer: the table "Common/NPCNoteData": the companions' diary notes.
+// NPCNoteContainer: the root record of the table "Common/NPCNoteData": the companions' diary notes.
 
 #include <cstdint>
 #include <memory>

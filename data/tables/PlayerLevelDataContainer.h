@@ -1,5 +1,5 @@
 #pragma once
-// PlayerLevelDataContainer: the table "Common/PlayerLevelData": player levels and their missions.
+// PlayerLevelDataContainer: the root record of the table "Common/PlayerLevelData": player levels and their missions.
 
 #include <cstdint>
 #include <memory>

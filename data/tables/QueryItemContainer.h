@@ -1,5 +1,5 @@
 #pragma once
-// QueryItemContainer: the table "Common/QueryData".
+// QueryItemContainer: the root record of the table "Common/QueryData".
 
 #include <cstdint>
 #include <memory>

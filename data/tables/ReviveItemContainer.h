@@ -1,5 +1,5 @@
 #pragma once
-// ReviveItemContainer: the table "Common/ReviveItemData": the revive items.
+// ReviveItemContainer: the root record of the table "Common/ReviveItemData": the revive items.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// SectionContainer: the table "Common/SectionData": story chapters, sections and their chats.
+// SectionContainer: the root record of the table "Common/SectionData": story chapters, sections and their chats.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// ShopItemContainer: the table "Common/ShopItems": the products of the shop.
+// ShopItemContainer: the root record of the table "Common/ShopItems": the products of the shop.
 
 #include <cstdint>
 #include <memory>

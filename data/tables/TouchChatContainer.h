@@ -1,5 +1,5 @@
 #pragma once
-// TouchChatContainer: the table "Common/TouchChatData": touch areas of the companion, their chats,
+// TouchChatContainer: the root record of the table "Common/TouchChatData": touch areas of the companion, their chats,
 // swipes and outing stories.
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// TravelContainer: the table "Common/TravelData": outings, work and their hints.
+// TravelContainer: the root record of the table "Common/TravelData": outings, work and their hints.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// WeatherAndDateEventDataContainer: the table "Common/WeatherAndDateEventData".
+// WeatherAndDateEventDataContainer: the root record of the table "Common/WeatherAndDateEventData".
 
 #include <cstdint>
 #include <memory>

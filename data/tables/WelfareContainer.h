@@ -1,5 +1,5 @@
 #pragma once
-// WelfareContainer: the table "Common/WelfareData": the prizes of the welfare lottery.
+// WelfareContainer: the root record of the table "Common/WelfareData": the prizes of the welfare lottery.
 
 #include <cstdint>
 #include <memory>
