@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/documents/Document.h"
+#include "data/documents/NoteItem.h"
 #include "engine/core/Object.h"
 #include "framework/binding/INotifyPropertyChanged.h"
 #include "framework/binding/NotifyCollectionChangedEventArgs.h"
@@ -42,6 +45,16 @@ inline bool AllZero(const Vantor::MessageBuffer& buffer) {
         if (byte != 0) return false;
     }
     return true;
+}
+
+// One diary line.
+inline std::shared_ptr<Vantor::Quillan::NoteItem> Line(int32_t index, const std::string& content,
+                                                       const std::string& owner) {
+    auto line = std::make_shared<Vantor::Quillan::NoteItem>();
+    line->SetIndex(index);
+    line->SetContent(content);
+    line->SetOwener(owner);
+    return line;
 }
 
 // The save form: compact, enumerations as names.

@@ -15,18 +15,11 @@ using namespace Vantor::Quillan;
 using documenttest::ChangeLog;
 using documenttest::Deliver;
 using documenttest::Keys;
+using documenttest::Line;
 using documenttest::NameLog;
 using engine::DateTime;
 
 constexpr size_t kEmptyStateDeltaBits = 14 * 48;
-
-std::shared_ptr<NoteItem> Line(int32_t index, const std::string& content, const std::string& owner) {
-    auto line = std::make_shared<NoteItem>();
-    line->SetIndex(index);
-    line->SetContent(content);
-    line->SetOwener(owner);
-    return line;
-}
 
 std::shared_ptr<TravelMessage> Outing(const std::string& name, GoOutType type) {
     auto travel = std::make_shared<TravelMessage>();

@@ -1,0 +1,86 @@
+#include "tests/services/save/SaveTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "framework/utility/FileUtility.h"
+
+namespace savetest {
+
+using Vantor::Quillan::NewUserData;
+using Vantor::Quillan::SaveEncryption;
+
+std::vector<std::uint8_t> TestKey() {
+    std::vector<std::uint8_t> key(32);
+    for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<std::uint8_t>(0xA0 + i);
+    return key;
+}
+
+std::vector<std::uint8_t> TestIv() {
+    std::vector<std::uint8_t> iv(16);
+    for (size_t i = 0; i < iv.size(); ++i) iv[i] = static_cast<std::uint8_t>(0x10 * i + 1);
+    return iv;
+}
+
+std::shared_ptr<const SaveEncryption> TestEncryption(bool useEncryption) {
+    return std::make_shared<const SaveEncryption>(TestKey(), TestIv(), useEncryption);
+}
+
+std::shared_ptr<const NewUserData> ShippedTemplate() {
+    static const std::shared_ptr<const NewUserData> shipped = [] {
+        auto loaded = Vantor::FileUtility::LoadFromJson<NewUserData>(QUILLAN_SOURCE_DIR "/assets/Data/Local/NewUserData.json");
+        if (!loaded) throw std::runtime_error(loaded.Message());
+        return std::shared_ptr<const NewUserData>(std::move(loaded.Value()));
+    }();
+    return shipped;
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void DamageFile(const std::filesystem::path& path) {
+    std::string bytes = FileBytes(path);
+    ASSERT_FALSE(bytes.empty()) << path;
+    bytes[bytes.size() / 2] = static_cast<char>(~bytes[bytes.size() / 2]);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void GatedFileSystem::Close(std::string pathFragment) {
+    const std::lock_guard lock(mutex_);
+    closed_ = true;
+    fragment_ = std::move(pathFragment);
+}
+
+void GatedFileSystem::Open() {
+    const std::lock_guard lock(mutex_);
+    closed_ = false;
+    changed_.notify_all();
+}
+
+void GatedFileSystem::WaitUntilSomeoneWaits() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_; });
+}
+
+engine::FileResult<std::unique_ptr<engine::IWritableFile>> GatedFileSystem::OpenForWrite(
+    const std::filesystem::path& path) {
+    {
+        std::unique_lock lock(mutex_);
+        if (closed_ && path.string().find(fragment_) != std::string::npos) {
+            waiting_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return !closed_; });
+            waiting_ = false;
+        }
+    }
+    return inner_.OpenForWrite(path);
+}
+
+}  // namespace savetest
