@@ -1,0 +1,124 @@
+// The save of a player with a year of diary (365 days, 4 lines of the player and 4 of the
+// companions each), in a temporary folder of the real file system:
+//   BM_SaveDocuments/encrypted:0|1   a whole pass of the writer over all five files (backup copy,
+//                                    sealing, temporary file, fsync, rename), run on this thread
+//                                    by UpdateAll; "State.json bytes" is the largest file
+//   BM_Update<Document>              what a rule's save costs the main thread: Update takes one
+//                                    snapshot of the document's JSON text and wakes the writer
+//                                    (held here, so no write runs beside it)
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/documents/NoteItem.h"
+#include "data/documents/NoteMessage.h"
+#include "framework/utility/FileUtility.h"
+#include "services/save/DatabaseService.h"
+#include "services/save/SaveEncryption.h"
+
+namespace savebench {
+
+using namespace Vantor::Quillan;
+
+constexpr int kDiaryDays = 365;
+constexpr int kLinesPerSide = 4;
+
+class Folder {
+public:
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillan-savebench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::shared_ptr<const NewUserData> Template() {
+    auto loaded = Vantor::FileUtility::LoadFromJson<NewUserData>(QUILLAN_SOURCE_DIR "/assets/Data/Local/NewUserData.json");
+    if (!loaded) throw std::runtime_error(loaded.Message());
+    return std::shared_ptr<const NewUserData>(std::move(loaded.Value()));
+}
+
+std::shared_ptr<NoteItem> Line(int32_t index, const char* owner) {
+    auto line = std::make_shared<NoteItem>();
+    line->SetIndex(index);
+    line->SetContent(std::string("今天和她一起去了海边，看了日落，回来的路上买了花。"));
+    line->SetOwener(std::string(owner));
+    return line;
+}
+
+// A loaded save whose state holds a year of diary.
+class YearOfDiary {
+public:
+    explicit YearOfDiary(bool encrypted) {
+        std::vector<std::uint8_t> key(32, 0x5A);
+        std::vector<std::uint8_t> iv(16, 0xA5);
+        DatabaseService::Settings settings;
+        settings.folder = folder_.Path();
+        settings.encryption = std::make_shared<const SaveEncryption>(key, iv, encrypted);
+        settings.newUserData = [] { return Template(); };
+        save = std::make_unique<DatabaseService>(std::move(settings));
+        save->Load();
+        save->Worker().WaitUntilIdle();
+        State& state = *save->FindState();
+        for (int day = 0; day < kDiaryDays; ++day) {
+            auto note = std::make_shared<NoteMessage>();
+            for (int i = 0; i < kLinesPerSide; ++i) {
+                note->NoteDic().Add(i, Line(i, "Player"));
+                note->NoteNPCDic().Add(i, Line(i, "Lead"));
+            }
+            state.Notes().Add("2024年" + std::to_string(day / 28 + 1) + "月" + std::to_string(day % 28 + 1) + "日#" +
+                                  std::to_string(day),
+                              note);
+        }
+        save->UpdateAll();
+    }
+    ~YearOfDiary() { save->Shutdown(); }
+
+    double StateBytes() const { return static_cast<double>(std::filesystem::file_size(folder_.Path() / "State.json")); }
+
+    std::unique_ptr<DatabaseService> save;
+
+private:
+    Folder folder_;
+};
+
+void BM_SaveDocuments(benchmark::State& state) {
+    YearOfDiary year(state.range(0) != 0);
+    for (auto _ : state) year.save->UpdateAll();
+    state.counters["State.json bytes"] = year.StateBytes();
+}
+BENCHMARK(BM_SaveDocuments)->ArgName("encrypted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+template <class Document>
+void BM_Update(benchmark::State& state, Document& (*document)(DatabaseService&)) {
+    YearOfDiary year(true);
+    year.save->Worker().Hold();
+    Document& changed = document(*year.save);
+    for (auto _ : state) year.save->Update(changed);
+    year.save->Worker().Release();
+}
+BENCHMARK_CAPTURE(BM_Update, State, +[](DatabaseService& s) -> State& { return *s.FindState(); })
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Update, Player, +[](DatabaseService& s) -> Player& { return *s.FindPlayer(); })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Update, Inventory, +[](DatabaseService& s) -> Inventory& { return *s.FindInventory(); })
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace savebench
+
+BENCHMARK_MAIN();
