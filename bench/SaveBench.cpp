@@ -19,7 +19,9 @@
 
 #include "data/documents/NoteItem.h"
 #include "data/documents/NoteMessage.h"
-#include "framework/utility/FileUtility.h"
+#include "engine/io/PosixFileSystem.h"
+#include "engine/resources/Resources.h"
+#include "framework/utility/DataManager.h"
 #include "services/save/DatabaseService.h"
 #include "services/save/SaveEncryption.h"
 
@@ -47,10 +49,10 @@ private:
     std::filesystem::path path_;
 };
 
-std::shared_ptr<const NewUserData> Template() {
-    auto loaded = Vantor::FileUtility::LoadFromJson<NewUserData>(QUILLAN_SOURCE_DIR "/assets/Data/Local/NewUserData.json");
-    if (!loaded) throw std::runtime_error(loaded.Message());
-    return std::shared_ptr<const NewUserData>(std::move(loaded.Value()));
+Vantor::DataManager& ShippedData() {
+    static engine::Resources resources(engine::PosixFileSystem::Shared(), QUILLAN_SOURCE_DIR "/assets");
+    static Vantor::DataManager data(Vantor::DataManager::FileFormat::Json, &resources);
+    return data;
 }
 
 std::shared_ptr<NoteItem> Line(int32_t index, const char* owner) {
@@ -70,7 +72,7 @@ public:
         DatabaseService::Settings settings;
         settings.folder = folder_.Path();
         settings.encryption = std::make_shared<const SaveEncryption>(key, iv, encrypted);
-        settings.newUserData = [] { return Template(); };
+        settings.data = &ShippedData();
         save = std::make_unique<DatabaseService>(std::move(settings));
         save->Load();
         save->Worker().WaitUntilIdle();

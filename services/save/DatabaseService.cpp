@@ -7,7 +7,6 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/PosixFileSystem.h"
-#include "engine/resources/Resources.h"
 #include "engine/time/DateTime.h"
 #include "framework/utility/EngineLogger.h"
 #include "framework/utility/JsonExtension.h"
@@ -25,17 +24,6 @@ std::array<std::filesystem::path, 5> PathsIn(const std::filesystem::path& folder
     std::array<std::filesystem::path, 5> paths;
     for (size_t i = 0; i < paths.size(); ++i) paths[i] = folder / kFileNames[i];
     return paths;
-}
-
-std::shared_ptr<const NewUserData> TemplateFromData() {
-    const auto asset = engine::Resources::Instance().LoadText(std::string("Data/") + DatabaseService::NewUserDataPath);
-    if (!asset) return nullptr;
-    try {
-        return JsonExtension::FromJson<NewUserData>(asset->Text());
-    } catch (const std::exception& error) {
-        logger.Error(error);
-        return nullptr;
-    }
 }
 
 }  // namespace
@@ -61,7 +49,7 @@ DatabaseService::DatabaseService(Settings settings)
     : files_(settings.files ? *settings.files : engine::PosixFileSystem::Shared()),
       folder_(std::move(settings.folder)),
       encryption_(std::move(settings.encryption)),
-      templateSource_(settings.newUserData ? std::move(settings.newUserData) : TemplateSource(TemplateFromData)),
+      data_(settings.data ? *settings.data : Vantor::DataManager::Instance()),
       paths_(PathsIn(folder_)),
       gameSaveManager_(*this),
       worker_([this] { return SaveDocuments(); }, settings.retry) {
@@ -204,7 +192,7 @@ std::filesystem::path DatabaseService::AsideFolder() const {
 
 bool DatabaseService::CreateFromTemplate() {
     Debug("Create new save files.");
-    newUserData_ = templateSource_();
+    newUserData_ = data_.Load<NewUserData>(NewUserDataPath);
     std::unique_ptr<NewUserData> copy;
     if (newUserData_) copy = JsonExtension::Clone(*newUserData_);
     if (!copy) {

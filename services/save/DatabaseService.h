@@ -42,7 +42,6 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -55,6 +54,7 @@
 #include "data/documents/Version.h"
 #include "engine/core/Object.h"
 #include "engine/io/IFileSystem.h"
+#include "framework/utility/DataManager.h"
 #include "services/save/GameSaveManager.h"
 #include "services/save/Metadata.h"
 #include "services/save/SaveEncryption.h"
@@ -65,17 +65,15 @@ namespace Vantor::Quillan {
 
 class DatabaseService {
 public:
-    // The new-player template, shared and never changed: the service takes a deep copy.
-    using TemplateSource = std::function<std::shared_ptr<const NewUserData>()>;
-
     struct Settings {
         std::filesystem::path folder;
         // The real file system when null.
         engine::IFileSystem* files = nullptr;
         // Null: no save file can be read or written; the files are left alone.
         std::shared_ptr<const SaveEncryption> encryption;
-        // "Local/NewUserData" from the data loader when empty.
-        TemplateSource newUserData;
+        // Where the new-player template "Local/NewUserData" comes from: DataManager::Instance()
+        // when null. The loader shares its object; the service takes a deep copy.
+        Vantor::DataManager* data = nullptr;
         WorkerThread::Backoff retry;
     };
 
@@ -181,7 +179,7 @@ private:
     engine::IFileSystem& files_;
     const std::filesystem::path folder_;
     const std::shared_ptr<const SaveEncryption> encryption_;
-    const TemplateSource templateSource_;
+    Vantor::DataManager& data_;
     const std::array<std::filesystem::path, kKinds> paths_;
 
     // Main thread.

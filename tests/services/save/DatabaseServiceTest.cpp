@@ -12,6 +12,8 @@
 #include "data/documents/NoteMessage.h"
 #include "data/documents/SectionMessage.h"
 #include "engine/io/PosixFileSystem.h"
+#include "engine/resources/Resources.h"
+#include "framework/utility/DataManager.h"
 #include "framework/utility/EngineLogger.h"
 #include "services/save/Metadata.h"
 #include "services/save/SaveHelper.h"
@@ -57,7 +59,7 @@ protected:
         settings.folder = folder.Path();
         settings.files = files;
         settings.encryption = encryption;
-        settings.newUserData = [] { return savetest::ShippedTemplate(); };
+        settings.data = &savetest::ShippedData();
         settings.retry = kQuickRetry;
         return settings;
     }
@@ -140,9 +142,14 @@ TEST_P(DatabaseServiceTest, AnEmptyFolderGetsANewSaveOfFiveFilesWithEveryCounter
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
 }
 
-TEST_P(DatabaseServiceTest, ANewSaveIsACopyOfTheTemplateNeverTheTemplateItself) {
+// The data loader hands every caller its one cached template: a save that used it live would
+// make the next new save start from a changed one.
+TEST_P(DatabaseServiceTest, TheTemplateLoadsThroughTheDataLoaderAndIsCopiedNeverUsedLive) {
     const auto save = Loaded(true);
     const auto shipped = savetest::ShippedTemplate();
+    EXPECT_TRUE(savetest::ShippedData().IsCached(DatabaseService::NewUserDataPath));
+    EXPECT_EQ(save->FindPlayer()->Gold(), 800);
+    EXPECT_EQ(save->FindInventory()->ClothItems().Count(), 4u);
     EXPECT_NE(save->FindPlayer().get(), shipped->player.get());
     save->FindPlayer()->SetGold(1);
     save->FindPlayer()->NpcAction().PartCloths().Set("Cloth", "Style_Cloth_09");
@@ -156,6 +163,26 @@ TEST_P(DatabaseServiceTest, ANewSaveIsACopyOfTheTemplateNeverTheTemplateItself) 
     DatabaseService second(std::move(settings));
     EXPECT_TRUE(second.Load());
     EXPECT_EQ(second.FindPlayer()->Gold(), 800);
+    EXPECT_EQ(second.FindPlayer()->NpcAction().PartCloths().Get("Cloth"), "Style_Cloth_01");
+}
+
+// Without the template there is nothing sound to save: the session runs on empty documents and
+// writes nothing, so the next start, with the template back, makes a proper new save.
+TEST_P(DatabaseServiceTest, WithoutTheTemplateANewSaveIsNotWritten) {
+    testsupport::TempFolder noAssets;
+    engine::Resources resources(engine::PosixFileSystem::Shared(), noAssets.Path());
+    Vantor::DataManager data(Vantor::DataManager::FileFormat::Json, &resources);
+    auto settings = Settings();
+    settings.data = &data;
+    {
+        DatabaseService save(std::move(settings));
+        EXPECT_TRUE(save.Load());
+        EXPECT_EQ(save.FindPlayer()->Gold(), 0);
+        save.Update(*save.FindPlayer());
+        save.UpdateAll();
+    }
+    EXPECT_TRUE(FilesIn(folder.Path()).empty());
+    EXPECT_EQ(log.Count("The new-player template Local/NewUserData could not be loaded"), 1u);
 }
 
 TEST_P(DatabaseServiceTest, ADamagedOrMissingFileIsReadFromItsBackup) {

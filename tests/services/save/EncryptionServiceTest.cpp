@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "services/save/DatabaseService.h"
 #include "services/save/SaveHelper.h"
+#include "tests/services/save/SaveTesting.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/TempFolder.h"
 
@@ -99,7 +100,7 @@ TEST(ShippedSaveTest, TheCommittedEncryptedSaveLoadsWithTheShippedSettings) {
     DatabaseService::Settings settings;
     settings.folder = folder.Path();
     settings.encryption = service->Encryption();
-    settings.newUserData = [] { return std::shared_ptr<const NewUserData>(); };
+    settings.data = &savetest::ShippedData();
     DatabaseService save(std::move(settings));
     EXPECT_FALSE(save.Load());
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);

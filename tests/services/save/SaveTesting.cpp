@@ -6,7 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "framework/utility/FileUtility.h"
+#include "engine/resources/Resources.h"
+#include "services/save/DatabaseService.h"
 
 namespace savetest {
 
@@ -29,12 +30,15 @@ std::shared_ptr<const SaveEncryption> TestEncryption(bool useEncryption) {
     return std::make_shared<const SaveEncryption>(TestKey(), TestIv(), useEncryption);
 }
 
+Vantor::DataManager& ShippedData() {
+    static engine::Resources resources(engine::PosixFileSystem::Shared(), QUILLAN_SOURCE_DIR "/assets");
+    static Vantor::DataManager data(Vantor::DataManager::FileFormat::Json, &resources);
+    return data;
+}
+
 std::shared_ptr<const NewUserData> ShippedTemplate() {
-    static const std::shared_ptr<const NewUserData> shipped = [] {
-        auto loaded = Vantor::FileUtility::LoadFromJson<NewUserData>(QUILLAN_SOURCE_DIR "/assets/Data/Local/NewUserData.json");
-        if (!loaded) throw std::runtime_error(loaded.Message());
-        return std::shared_ptr<const NewUserData>(std::move(loaded.Value()));
-    }();
+    auto shipped = ShippedData().Load<NewUserData>(Vantor::Quillan::DatabaseService::NewUserDataPath);
+    if (!shipped) throw std::runtime_error("the new-player template did not load");
     return shipped;
 }
 

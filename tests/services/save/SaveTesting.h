@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the save tests: key material of their own (never the shipped one), the new-player
-// template read from its asset, a file system that holds a chosen write until the test lets it
+// Helpers of the save tests: key material of their own (never the shipped one), the data loader
+// over the shipped assets, a file system that holds a chosen write until the test lets it
 // go, and small file edits.
 
 #include <condition_variable>
@@ -14,6 +14,7 @@
 #include "data/documents/NewUserData.h"
 #include "engine/io/IFileSystem.h"
 #include "engine/io/PosixFileSystem.h"
+#include "framework/utility/DataManager.h"
 #include "services/save/SaveEncryption.h"
 
 namespace savetest {
@@ -23,7 +24,9 @@ std::vector<std::uint8_t> TestIv();
 // A SaveEncryption over TestKey and TestIv.
 std::shared_ptr<const Vantor::Quillan::SaveEncryption> TestEncryption(bool useEncryption);
 
-// assets/Data/Local/NewUserData.json, read once.
+// The data loader over the repository's assets, one for every test, as the game has it.
+Vantor::DataManager& ShippedData();
+// Its "Local/NewUserData", the object it hands every caller.
 std::shared_ptr<const Vantor::Quillan::NewUserData> ShippedTemplate();
 
 // Flips the bits of one byte in the middle of the file.
