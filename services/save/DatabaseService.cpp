@@ -177,7 +177,7 @@ bool DatabaseService::MoveAside() const {
         logger.Error("The save could not be loaded; its files were moved to {0}", aside.string());
     } else {
         logger.Error("The save could not be loaded, and its files could not all be moved to {0}; nothing is "
-                     "written this session, so they are kept as they are",
+                     "written this session, so none of them is written over",
                      aside.string());
     }
     return moved;
