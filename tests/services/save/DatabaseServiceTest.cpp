@@ -466,6 +466,55 @@ TEST_P(DatabaseServiceTest, ADiskThatKeepsFailingNeitherHangsQuitNorSpoilsTheSav
     EXPECT_EQ(Loaded(false)->FindPlayer()->Gold(), 800);
 }
 
+// Each step of writing each file, backups included, failing for good: the log names the file and
+// the step, that file keeps its last good bytes, no temporary file stays, and the next start
+// reads every document (the failed one at its previous value) without an error.
+TEST_P(DatabaseServiceTest, AWriteStepThatKeepsFailingNeverLeavesAPartialFile) {
+    std::vector<std::string> files = kSaveFiles;
+    for (const std::string& name : kSaveFiles) files.push_back(Backup(name));
+    for (const std::string& name : files) {
+        for (const FileStep step : {FileStep::Write, FileStep::Flush, FileStep::Rename}) {
+            SCOPED_TRACE(name + " " + engine::ToString(step));
+            std::filesystem::remove_all(folder.Path());
+            std::filesystem::create_directories(folder.Path());
+            MakeSave();
+            const auto before = FilesIn(folder.Path());
+            testsupport::FaultyFileSystem faulty;
+            auto settings = Settings(&faulty);
+            settings.retry = {std::chrono::hours(1), std::chrono::hours(1)};
+            {
+                DatabaseService save(std::move(settings));
+                ASSERT_FALSE(save.Load());
+                faulty.Fail(step, "/" + name + ".tmp");
+                log.Clear();
+                save.FindPlayer()->SetGold(333);
+                save.FindState()->SetTutorialState(3);
+                save.FindInventory()->SectionItems().Set("Section_3", std::make_shared<SectionMessage>());
+                save.Update(*save.FindPlayer());
+                save.Update(*save.FindInventory());
+                save.Update(*save.FindState());
+                save.Update(Version());
+                save.Shutdown();
+            }
+            const std::string target = name.starts_with("_") ? name.substr(1) : name;
+            EXPECT_GE(log.Count("File " + (folder / target).string() + " is not saved yet"), 1u);
+            EXPECT_GE(log.Count(std::string(engine::ToString(step)) + " failed for " + (folder / name).string() + ".tmp"),
+                      1u);
+            const auto after = FilesIn(folder.Path());
+            EXPECT_EQ(after.at(name), before.at(name));
+            EXPECT_EQ(after.at(target), before.at(target)) << "a file whose backup failed is not written";
+            for (const auto& [file, bytes] : after) EXPECT_FALSE(file.ends_with(".tmp")) << file;
+
+            log.Clear();
+            const auto reloaded = Loaded(false);
+            EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
+            EXPECT_EQ(reloaded->FindPlayer()->Gold(), target == "Player.json" ? 222 : 333);
+            EXPECT_EQ(reloaded->FindState()->TutorialState(), target == "State.json" ? 2 : 3);
+            EXPECT_EQ(reloaded->FindInventory()->SectionItems().Count(), target == "Inventory.json" ? 2u : 3u);
+        }
+    }
+}
+
 // The backup is the last good copy: a damaged file is not copied over it, so a write that then
 // fails leaves the good backup to read.
 TEST_P(DatabaseServiceTest, ADamagedFileNeverReplacesAGoodBackup) {

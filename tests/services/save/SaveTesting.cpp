@@ -84,7 +84,7 @@ engine::FileResult<std::unique_ptr<engine::IWritableFile>> GatedFileSystem::Open
             waiting_ = false;
         }
     }
-    return inner_.OpenForWrite(path);
+    return ForwardingFileSystem::OpenForWrite(path);
 }
 
 }  // namespace savetest

@@ -16,6 +16,7 @@
 #include "engine/io/PosixFileSystem.h"
 #include "framework/utility/DataManager.h"
 #include "services/save/SaveEncryption.h"
+#include "tests/support/ForwardingFileSystem.h"
 
 namespace savetest {
 
@@ -35,28 +36,16 @@ std::string FileBytes(const std::filesystem::path& path);
 
 // Passes everything to the real file system, except that while the gate is closed an
 // OpenForWrite of a path containing the fragment waits until Open.
-class GatedFileSystem final : public engine::IFileSystem {
+class GatedFileSystem final : public testsupport::ForwardingFileSystem {
 public:
     void Close(std::string pathFragment);
     void Open();
     // Blocks until a write waits at the closed gate.
     void WaitUntilSomeoneWaits();
 
-    engine::FileResult<std::string> ReadFile(const std::filesystem::path& path) override { return inner_.ReadFile(path); }
-    bool Exists(const std::filesystem::path& path) override { return inner_.Exists(path); }
-    bool IsFolder(const std::filesystem::path& path) override { return inner_.IsFolder(path); }
-    engine::FileResult<std::vector<std::string>> ListFolder(const std::filesystem::path& path) override {
-        return inner_.ListFolder(path);
-    }
-    engine::FileStatus MakeFolders(const std::filesystem::path& path) override { return inner_.MakeFolders(path); }
-    engine::FileStatus Move(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        return inner_.Move(from, to);
-    }
-    engine::FileStatus Remove(const std::filesystem::path& path) override { return inner_.Remove(path); }
     engine::FileResult<std::unique_ptr<engine::IWritableFile>> OpenForWrite(const std::filesystem::path& path) override;
 
 private:
-    engine::PosixFileSystem& inner_ = engine::PosixFileSystem::Shared();
     std::mutex mutex_;
     std::condition_variable changed_;
     bool closed_ = false;
