@@ -19,6 +19,8 @@
 // Each entry is X(kind, Name, type); the JSON key is Name. The kinds:
 //   Field   a value: a number, bool, enumeration, DateTime, TimeSpan, or a text that may be
 //           absent (std::optional<std::string>).        const T& Name() const
+//           A Field may also be an engine::List or engine::Dictionary held by value: present
+//           (empty) in every record and filled in place.
 //   Item    a Field that implements IItemData.          const T& Name() const override
 //   List    an engine::List, absent (null) until the JSON names it, which is not the same as an
 //           empty list.                                 const L* Name() const;  L* Name()

@@ -1,0 +1,7 @@
+#include "data/story/InsaneSkipItem.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(InsaneSkipItem)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/story/NodeIdentifier.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(NodeIdentifier)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/story/NodeIdentifyContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(NodeIdentifyContainer)
+
+}  // namespace Vantor::Quillan

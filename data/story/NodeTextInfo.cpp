@@ -1,0 +1,7 @@
+#include "data/story/NodeTextInfo.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(NodeTextInfo)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/story/Section.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(Section)
+
+}  // namespace Vantor::Quillan

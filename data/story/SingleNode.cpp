@@ -1,0 +1,7 @@
+#include "data/story/SingleNode.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(SingleNode)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/story/SingleSectionDatas.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(SingleSectionDatas)
+
+}  // namespace Vantor::Quillan
