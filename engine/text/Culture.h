@@ -2,7 +2,8 @@
 // How numbers and dates are written in one culture: separators, names and the patterns behind the
 // standard date formats. Plain data, so a culture is one constant table; the formatter reads
 // nothing else, and new cultures need no change to it. The views must outlive every use (static
-// tables do). Invariant() is the default everywhere a caller names no culture.
+// tables do). Invariant() is the default everywhere a caller names no culture; Find gives the
+// other cultures the game ships, by name.
 
 #include <array>
 #include <string_view>
@@ -41,6 +42,9 @@ struct Culture {
     std::string_view yearMonthPattern;     // "Y"
 
     static const Culture& Invariant();
+    // "zh-CN", "zh-TW", "ja-JP", "en-US", "fr-FR", "de-DE", "es-ES", "pt-PT", or "" for the
+    // invariant culture; null for any other name.
+    static const Culture* Find(std::string_view name);
 };
 
 }  // namespace engine

@@ -209,6 +209,38 @@ TEST(Format, CultureSuppliesSeparatorsAndNames) {
     EXPECT_EQ(Format("{0:N0}", 12345), "12,345");
 }
 
+TEST(Format, TheShippedCulturesWriteNumbersAndDatesTheirWay) {
+    struct Case {
+        const char* culture;
+        const char* number;  // {0:N2} of -1234.5
+        const char* shortDate;
+        const char* longDate;
+        const char* shortTime;  // 14:07
+    };
+    const Case cases[] = {
+        {"zh-CN", "-1,234.50", "2024/3/5", "2024年3月5日", "14:07"},
+        {"zh-TW", "-1,234.50", "2024/3/5", "2024年3月5日", "下午 02:07"},
+        {"ja-JP", "-1,234.50", "2024/03/05", "2024年3月5日", "14:07"},
+        {"en-US", "-1,234.50", "3/5/2024", "Tuesday, March 5, 2024", "2:07 PM"},
+        {"fr-FR", "-1\u00A0234,50", "05/03/2024", "mardi 5 mars 2024", "14:07"},
+        {"de-DE", "-1.234,50", "05.03.2024", "Dienstag, 5. März 2024", "14:07"},
+        {"es-ES", "-1.234,50", "05/03/2024", "martes, 5 de marzo de 2024", "14:07"},
+        {"pt-PT", "-1\u00A0234,50", "05/03/2024", "terça-feira, 5 de março de 2024", "14:07"},
+    };
+    const engine::DateTime date(2024, 3, 5, 14, 7, 9);
+    for (const Case& c : cases) {
+        const engine::Culture* culture = engine::Culture::Find(c.culture);
+        ASSERT_NE(culture, nullptr) << c.culture;
+        EXPECT_EQ(culture->name, c.culture);
+        EXPECT_EQ(Format(*culture, "{0:N2}", -1234.5), c.number) << c.culture;
+        EXPECT_EQ(Format(*culture, "{0:d}", date), c.shortDate) << c.culture;
+        EXPECT_EQ(Format(*culture, "{0:D}", date), c.longDate) << c.culture;
+        EXPECT_EQ(Format(*culture, "{0:t}", date), c.shortTime) << c.culture;
+    }
+    EXPECT_EQ(engine::Culture::Find(""), &engine::Culture::Invariant());
+    EXPECT_EQ(engine::Culture::Find("xx-XX"), nullptr);
+}
+
 // A type that writes itself, forwarding the placeholder's format to its parts.
 struct Point : engine::IFormattable {
     double x = 0, y = 0;
