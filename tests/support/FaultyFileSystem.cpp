@@ -54,9 +54,19 @@ int FaultyFileSystem::Calls(engine::FileStep step) const {
     return it == calls_.end() ? 0 : it->second;
 }
 
+int FaultyFileSystem::Calls(engine::FileStep step, std::string_view pathFragment) const {
+    const std::lock_guard lock(mutex_);
+    int count = 0;
+    for (const auto& [attempted, path] : attempts_) {
+        if (attempted == step && path.find(pathFragment) != std::string::npos) ++count;
+    }
+    return count;
+}
+
 std::optional<engine::FileError> FaultyFileSystem::Attempt(engine::FileStep step, const std::filesystem::path& path) {
     const std::lock_guard lock(mutex_);
     ++calls_[step];
+    attempts_.emplace_back(step, path.string());
     for (Rule& rule : rules_) {
         if (rule.step != step || rule.times == 0) continue;
         if (!rule.pathFragment.empty() && path.string().find(rule.pathFragment) == std::string::npos) continue;

@@ -1,12 +1,14 @@
 #pragma once
 // A file system that passes everything to a real one, except the steps a test tells it to fail.
 // A failed write first writes half of its bytes through, so the file on disk is really torn.
-// Calls counts every attempt of a step, failed or not.
+// Calls counts every attempt of a step, failed or not, in all or by path.
 
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/io/IFileSystem.h"
@@ -23,6 +25,8 @@ public:
     void Fail(engine::FileStep step, std::string pathFragment = {}, int times = -1);
     void Clear();
     int Calls(engine::FileStep step) const;
+    // The attempts of a step on paths that contain pathFragment.
+    int Calls(engine::FileStep step, std::string_view pathFragment) const;
 
     engine::FileResult<std::string> ReadFile(const std::filesystem::path& path) override;
     bool Exists(const std::filesystem::path& path) override { return inner_.Exists(path); }
@@ -48,6 +52,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Rule> rules_;
     std::map<engine::FileStep, int> calls_;
+    std::vector<std::pair<engine::FileStep, std::string>> attempts_;
 };
 
 }  // namespace testsupport
