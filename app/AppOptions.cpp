@@ -8,7 +8,7 @@
 namespace Vantor::Quillan {
 namespace {
 
-enum class Id { Headless, Frames, Realtime, DataDir, Assets, Verbose, Help };
+enum class Id { Headless, Frames, Realtime, DataDir, Assets, Verbose, CheckAssets, Help };
 
 struct Option {
     Id id;
@@ -25,6 +25,8 @@ constexpr Option kOptions[] = {
     {Id::DataDir, "--data-dir", "", "DIR", "keep saves and preferences in DIR (default: $XDG_DATA_HOME/quillan)"},
     {Id::Assets, "--assets", "", "DIR", "read the game's assets from DIR (default: the source tree's assets/)"},
     {Id::Verbose, "--verbose", "", "", "log more, from Info up, to stderr (default: errors only)"},
+    {Id::CheckAssets, "--check-assets", "", "",
+     "check the game's content (see --assets): list every broken reference, exit 1 if any"},
     {Id::Help, "--help", "-h", "", "show this help and exit"},
 };
 
@@ -57,6 +59,7 @@ void Apply(AppOptions& options, const Option& option, std::string_view value) {
         case Id::DataDir: options.dataDir = ParseFolder(option, value); break;
         case Id::Assets: options.assets = ParseFolder(option, value); break;
         case Id::Verbose: options.verbose = true; break;
+        case Id::CheckAssets: options.checkAssets = true; break;
         case Id::Help: options.help = true; break;
     }
 }
@@ -92,7 +95,8 @@ AppOptions AppOptions::Parse(std::span<const std::string_view> arguments) {
 }
 
 std::string AppOptions::Usage() {
-    std::string text = "Usage: quillan --headless [options]\n\nOptions:\n";
+    std::string text =
+        "Usage: quillan --headless [options]\n       quillan --check-assets [--assets DIR]\n\nOptions:\n";
     for (const Option& option : kOptions) {
         std::string left = "  " + std::string(option.name);
         if (!option.argument.empty()) left += " " + std::string(option.argument);

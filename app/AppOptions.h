@@ -3,6 +3,7 @@
 // the parser and the help text read, so --help lists every option there is.
 //
 //   quillan --headless --frames 120 --data-dir /tmp/q
+//   quillan --check-assets --assets ./assets
 //
 // Options take their value as the next argument or after '=' (--frames=120). A later option of
 // the same name wins. Parse throws engine::ArgumentError with a message for the user.
@@ -22,6 +23,7 @@ public:
     bool headless = false;
     bool realtime = false;
     bool verbose = false;
+    bool checkAssets = false;
     uint64_t frames = 0;  // 0: until quit
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assets;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/check/AssetChecker.h"
 #include "engine/core/Error.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/io/DataFolder.h"
@@ -64,6 +65,7 @@ int Application::Run(const AppOptions& options, std::ostream& out, std::ostream&
         out << AppOptions::Usage();
         return kDone;
     }
+    if (options.checkAssets) return CheckAssets(options.assets ? *options.assets : DefaultAssetsFolder(), out, err);
     if (!options.headless) {
         err << "quillan: there is no windowed front end yet; run it with --headless (see quillan --help)\n";
         return kBadUsage;
@@ -95,6 +97,23 @@ int Application::Run(const AppOptions& options, std::ostream& out, std::ostream&
         return kFailed;
     }
     return kDone;
+}
+
+int Application::CheckAssets(const std::filesystem::path& assets, std::ostream& out, std::ostream& err) {
+    if (!engine::PosixFileSystem::Shared().IsFolder(assets)) {
+        err << "quillan: there is no assets folder at " << assets.string() << " (choose one with --assets DIR)\n";
+        return kFailed;
+    }
+    const AssetReport report = AssetChecker::Check(assets);
+    report.Print(out);
+    if (report.Empty()) {
+        out << "The assets at " << assets.string() << " have no problems.\n";
+        return kDone;
+    }
+    const size_t count = report.Problems().size();
+    err << "quillan: the assets at " << assets.string() << " have " << count
+        << (count == 1 ? " problem\n" : " problems\n");
+    return kFailed;
 }
 
 std::filesystem::path Application::DefaultAssetsFolder() {

@@ -6,7 +6,11 @@
 //
 // There is no windowed front end yet: without --headless it says so and fails.
 //
-// Exit codes: 0 done, 1 could not start or could not save, 2 bad command line.
+// --check-assets runs nothing: it checks the content of the assets folder, prints each problem
+// on a line of its own to out and a count to err.
+//
+// Exit codes: 0 done, 1 could not start or could not save (or the assets have problems), 2 bad
+// command line.
 
 #include <filesystem>
 #include <iosfwd>
@@ -24,6 +28,7 @@ public:
     // Parses the command line, then runs; help goes to out, errors to err.
     static int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
     static int Run(const AppOptions& options, std::ostream& out, std::ostream& err);
+    static int CheckAssets(const std::filesystem::path& assets, std::ostream& out, std::ostream& err);
 
     // The source tree's assets/ when it is there, else the installed copy beside the executable
     // (<prefix>/share/quillan/assets).

@@ -15,13 +15,14 @@ AppOptions Parse(std::vector<std::string_view> arguments) { return AppOptions::P
 
 TEST(AppOptions, ReadsEveryOptionInBothValueForms) {
     const AppOptions options = Parse({"--headless", "--frames", "120", "--realtime", "--data-dir", "/tmp/q data",
-                                      "--assets=/srv/assets", "--verbose"});
+                                      "--assets=/srv/assets", "--verbose", "--check-assets"});
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frames, 120u);
     EXPECT_TRUE(options.realtime);
     EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/q data"));
     EXPECT_EQ(options.assets, std::filesystem::path("/srv/assets"));
     EXPECT_TRUE(options.verbose);
+    EXPECT_TRUE(options.checkAssets);
     EXPECT_FALSE(options.help);
 
     const AppOptions defaults = Parse({});
@@ -29,6 +30,7 @@ TEST(AppOptions, ReadsEveryOptionInBothValueForms) {
     EXPECT_EQ(defaults.frames, 0u);
     EXPECT_FALSE(defaults.dataDir);
     EXPECT_FALSE(defaults.assets);
+    EXPECT_FALSE(defaults.checkAssets);
 
     EXPECT_EQ(Parse({"--frames=5", "--frames", "7"}).frames, 7u);
     EXPECT_TRUE(Parse({"-h"}).help);
@@ -64,12 +66,12 @@ TEST(AppOptions, BadCommandLinesAreArgumentErrorsThatSayWhatIsWrong) {
 TEST(AppOptions, HelpListsEveryOption) {
     const std::string usage = AppOptions::Usage();
     for (const char* option : {"--headless", "--frames N", "--realtime", "--data-dir DIR", "--assets DIR", "--verbose",
-                               "--help", "-h"}) {
+                               "--check-assets", "--help", "-h"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
     // And everything the help names is accepted.
     EXPECT_NO_THROW(Parse({"--headless", "--frames", "1", "--realtime", "--data-dir", "d", "--assets", "a", "--verbose",
-                           "--help", "-h"}));
+                           "--check-assets", "--help", "-h"}));
 }
 
 }  // namespace

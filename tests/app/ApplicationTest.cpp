@@ -107,6 +107,26 @@ TEST(Application, StartUpProblemsAreClearErrorsAndNonZeroExits) {
     }
 }
 
+TEST(Application, CheckAssetsListsEveryProblemAndFailsWhenThereIsOne) {
+    Launch shipped;
+    shipped.options = AppOptions();
+    shipped.options.checkAssets = true;
+    shipped.options.assets = QUILLAN_SOURCE_DIR "/assets";
+    EXPECT_EQ(shipped.Run(), Application::kDone) << shipped.out.str();
+    EXPECT_NE(shipped.out.str().find("have no problems"), std::string::npos) << shipped.out.str();
+
+    // The launch's own assets hold scenes only: every table is missing, each on its own line.
+    Launch bare;
+    bare.options.checkAssets = true;
+    EXPECT_EQ(bare.Run(), Application::kFailed);
+    EXPECT_NE(bare.out.str().find("Data/Common/KPIConfig.json [-]: the asset is missing\n"), std::string::npos)
+        << bare.out.str();
+    EXPECT_NE(bare.out.str().find("Advertisement/AdProviderConfig.json [-]"), std::string::npos);
+    EXPECT_NE(bare.err.str().find("have 31 problems"), std::string::npos) << bare.err.str();
+    // Nothing runs: no data folder is made.
+    EXPECT_FALSE(std::filesystem::exists(bare.data / "quillan"));
+}
+
 TEST(Application, MainTurnsABadCommandLineIntoAUsageError) {
     Launch launch;
     const char* argv[] = {"quillan", "--headless", "--frames", "many"};
