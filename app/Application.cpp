@@ -65,12 +65,12 @@ int Application::Run(const AppOptions& options, std::ostream& out, std::ostream&
         out << AppOptions::Usage();
         return kDone;
     }
+    EngineLogger::SetLogLevel(options.verbose ? LogLevel::Info : LogLevel::Error);
     if (options.checkAssets) return CheckAssets(options.assets ? *options.assets : DefaultAssetsFolder(), out, err);
     if (!options.headless) {
         err << "quillan: there is no windowed front end yet; run it with --headless (see quillan --help)\n";
         return kBadUsage;
     }
-    EngineLogger::SetLogLevel(options.verbose ? LogLevel::Info : LogLevel::Error);
 
     if (options.dataDir) engine::DataFolder::SetPath(std::filesystem::absolute(*options.dataDir));
     const std::filesystem::path dataFolder = engine::DataFolder::Path();
