@@ -61,8 +61,8 @@ AssetReport AssetChecker::Check(const std::filesystem::path& assets) {
 
     GameDataSet data;
     if (tablesRead && !data.Init(dm)) report.Add(StoppedAt(data.LoadError()), "-", data.LoadError());
+    TableChecker tables(data, dm, report);
     if (data.initialized()) {
-        TableChecker tables(data, dm, report);
         tables.Check();
         if (templateRead) tables.CheckTemplate();
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <span>
 #include <string_view>
 
 #include "data/documents/NewUserData.h"
@@ -30,9 +31,15 @@ constexpr std::array kMilestones = {kUnlockLearn, kUnlockTravel, kUnlockWork, kS
 constexpr std::array<int32_t, 2> kPlayableChapters = {1, 2};
 constexpr size_t kMinPlayableSections = 2;
 constexpr size_t kMaxPlayableSections = 3;
-// Chapters that exist beyond the released story, so that the chapter indexes have no gaps.
-constexpr std::array<int32_t, 2> kLaterChapters = {4, 5};
 constexpr int32_t kSignInDays = 7;
+
+// How each companion leaves and comes back: the lead for outings, work and sleep, the pet for sleep.
+constexpr NPCTrackAction kLeadWays[] = {NPCTrackAction::TravelLeave, NPCTrackAction::TravelAppear,
+                                        NPCTrackAction::WorkLeave,   NPCTrackAction::WorkAppear,
+                                        NPCTrackAction::SleepLeave,  NPCTrackAction::SleepAppear};
+constexpr NPCTrackAction kPetWays[] = {NPCTrackAction::SleepLeave, NPCTrackAction::SleepAppear};
+const std::pair<ENPCType, std::span<const NPCTrackAction>> kWays[] = {{ENPCType::Lead, kLeadWays},
+                                                                      {ENPCType::Pet, kPetWays}};
 constexpr size_t kMinSubjects = 3;
 constexpr size_t kMinFestivals = 3;
 
@@ -132,6 +139,7 @@ void TableChecker::Check() {
     CheckEveryList();
     CheckStory();
     CheckReleasedStory();
+    CheckChatsOfTheReleasedStory();
     CheckSectionChats();
     CheckRewards();
     CheckAdvertisements();
@@ -256,7 +264,7 @@ void TableChecker::CheckStory() {
                             " sections, a played chapter 2 or 3");
         }
     }
-    for (const int32_t index : kLaterChapters) {
+    for (const int32_t index : TableChecker::kLaterChapters) {
         if (!chapterSections(index)) report_.Add(file, "Chapters", "no chapter index " + std::to_string(index));
     }
 }
@@ -295,6 +303,7 @@ void TableChecker::CheckReleasedStory() {
         }
         if (following->SectionTitle() == kStoryStop.title) break;
         released.insert(following->SectionTitle().value_or(""));
+        releasedSections_.push_back(following);
         current = following;
     }
     for (const Milestone& milestone : {kUnlockLearn, kUnlockTravel, kUnlockWork}) {
@@ -316,6 +325,77 @@ void TableChecker::CheckReleasedStory() {
                 report_.Add(file, section->SectionTitle().value_or(""),
                             "a section of a played chapter comes after " + std::string(kStoryStop.title));
             }
+        }
+    }
+}
+
+// The chats that the rules pick among the rows of the current chapter (or section), for every
+// chapter and section of the released story: without one the touch, swipe or visit finds nothing.
+void TableChecker::CheckChatsOfTheReleasedStory() {
+    const auto sections = dm_.Load<SectionContainer>(kSectionData);
+    const auto touch = dm_.Load<TouchChatContainer>(kTouchChatData);
+    const auto daily = dm_.Load<DailyChatContainer>(kDailyChatData);
+    if (!sections || !touch || !daily) return;
+    std::vector<std::string> chapters;
+    for (const SectionData* section : releasedSections_) {
+        const std::string chapter = section->ChapterTitle().value_or("");
+        if (std::find(chapters.begin(), chapters.end(), chapter) == chapters.end()) chapters.push_back(chapter);
+        const bool petTouch = AnyRow(sections->PetTouchLeadChats(), [&](const PetTouchLeadChatData& row) {
+            return row.NPC() == ENPCType::Lead && row.Weight() > 0 &&
+                   (row.SectionType() == ESuitSectionType::None ||
+                    (row.SectionType() == ESuitSectionType::Section && row.SectionTitle() == section->SectionTitle()) ||
+                    (row.SectionType() == ESuitSectionType::Chapter && row.ChapterTitle() == chapter));
+        });
+        if (!petTouch) {
+            report_.Add(FileOf(kSectionData), "PetTouchLeadChats",
+                        "no chat for the lead in " + section->SectionTitle().value_or(""));
+        }
+    }
+    for (const std::string& chapter : chapters) {
+        auto fits = [&chapter](const auto& row) { return row.ChapterTitle() == chapter && row.Weight() > 0; };
+        ForRows(touch->Parts(), [&](const TouchData& area, size_t) {
+            for (const ETouchType kind : {ETouchType::Click, ETouchType::Hold}) {
+                if (!AnyRow(touch->TouchChats(), [&](const TouchChatData& row) {
+                        return fits(row) && row.PartName() == area.PartName() && row.TouchType() == kind;
+                    })) {
+                    report_.Add(
+                        FileOf(kTouchChatData), "TouchChats",
+                        "no " + EnumName(kind) + " chat for " + area.PartName().value_or("") + " in " + chapter);
+                }
+            }
+        });
+        for (const engine::EnumEntry& swipe : engine::TypeOf<ESwipeType>().Enumerators()) {
+            if (!AnyRow(touch->SwipeChats(), [&](const SwipeChatData& row) {
+                    return row.SwipeType() == static_cast<ESwipeType>(swipe.number) && row.Weight() > 0 &&
+                           (!row.useChapterTitle() || row.ChapterTitle() == chapter);
+                })) {
+                report_.Add(FileOf(kTouchChatData), "SwipeChats", "no " + swipe.name + " chat in " + chapter);
+            }
+        }
+        if (!AnyRow(sections->CDTimeChats(), fits)) {
+            report_.Add(FileOf(kSectionData), "CDTimeChats", "no cool-down chat in " + chapter);
+        }
+        for (const auto& [npc, actions] : kWays) {
+            for (const NPCTrackAction action : actions) {
+                if (!AnyRow(sections->NPCAppearLeaveChats(), [&](const NPCAppearLeaveChatData& row) {
+                        return fits(row) && row.NPC() == npc && row.Action() == action;
+                    })) {
+                    report_.Add(FileOf(kSectionData), "NPCAppearLeaveChats",
+                                "no " + EnumName(action) + " chat for " + EnumName(npc) + " in " + chapter);
+                }
+            }
+        }
+        for (const EWeek week : {EWeek::WeekDays, EWeek::Weekend}) {
+            if (!AnyRow(daily->GreetChats(), [&](const GreetChatData& row) {
+                    return fits(row) && row.NpcType() == ENPCType::Lead && row.Week() == week;
+                })) {
+                report_.Add(FileOf(kDailyChatData), "GreetChats",
+                            "no greeting of the lead on " + EnumName(week) + " in " + chapter);
+            }
+        }
+        if (!AnyRow(daily->EnterGameChats(),
+                    [&](const EnterGameChatData& row) { return fits(row) && row.NpcType() == ENPCType::Lead; })) {
+            report_.Add(FileOf(kDailyChatData), "EnterGameChats", "no enter-game chat of the lead in " + chapter);
         }
     }
 }
@@ -351,13 +431,7 @@ void TableChecker::CheckSectionChats() {
         SectionRow(file, Dot(key, "UnlockSection"), row.UnlockSection());
         Title(file, Dot(key, "Title"), row.Title());
     });
-    const std::array<std::pair<ENPCType, std::vector<NPCTrackAction>>, 2> ways = {{
-        {ENPCType::Lead,
-         {NPCTrackAction::TravelLeave, NPCTrackAction::TravelAppear, NPCTrackAction::WorkLeave,
-          NPCTrackAction::WorkAppear, NPCTrackAction::SleepLeave, NPCTrackAction::SleepAppear}},
-        {ENPCType::Pet, {NPCTrackAction::SleepLeave, NPCTrackAction::SleepAppear}},
-    }};
-    for (const auto& [npc, actions] : ways) {
+    for (const auto& [npc, actions] : kWays) {
         for (const NPCTrackAction action : actions) {
             if (!AnyRow(table->NPCAppearLeaveChats(), [&](const NPCAppearLeaveChatData& row) {
                     return row.NPC() == npc && row.Action() == action;
@@ -623,7 +697,7 @@ void TableChecker::CheckTouch() {
             report_.Add(file, Dot(key, "PartName"), "names no touch area: " + Text(row.PartName()));
         }
         ChapterRow(file, Dot(key, "ChapterTitle"), row.ChapterTitle());
-        Title(file, Dot(key, "Title"), row.Title(), row.Index());
+        Title(file, Dot(key, "Title"), row.Title(), row.Index(), Dot(key, "Index"));
     });
     for (const engine::EnumEntry& swipe : engine::TypeOf<ESwipeType>().Enumerators()) {
         if (!data_.SwipeChatsDic().ContainsKey(static_cast<ESwipeType>(swipe.number))) {
@@ -843,12 +917,12 @@ void TableChecker::Materials(const std::string& file, const std::string& key, co
 }
 
 void TableChecker::Title(const std::string& file, const std::string& key, const std::optional<std::string>& title,
-                         std::optional<int32_t> position) {
+                         std::optional<int32_t> position, const std::string& positionKey) {
     if (!title || title->empty()) {
         report_.Add(file, key, "names no story section");
         return;
     }
-    sectionReferences_.push_back({file, key, *title, position});
+    sectionReferences_.push_back({file, key, *title, position, positionKey});
 }
 
 }  // namespace Vantor::Quillan

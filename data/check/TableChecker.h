@@ -13,6 +13,8 @@
 // The story sections that chat rows name (their Title members) are gathered as references for
 // the story graph's check; TableChecker does not look at the graph itself.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,9 +33,14 @@ public:
         std::string file;
         std::string key;
         std::string title;
-        // Where a row also states the section's place in the section list (touch chats).
+        // Where a row also states the section's place in the section list (touch chats), and
+        // the key of that statement.
         std::optional<int32_t> position;
+        std::string positionKey;
     };
+
+    // The chapters beyond the released story, which exist so that chapter indexes have no gaps.
+    static constexpr std::array<int32_t, 2> kLaterChapters = {4, 5};
 
     struct Table {
         const char* path;
@@ -56,6 +63,7 @@ private:
     void CheckEveryList();
     void CheckStory();
     void CheckReleasedStory();
+    void CheckChatsOfTheReleasedStory();
     void CheckSectionChats();
     void CheckRewards();
     void CheckAdvertisements();
@@ -80,12 +88,14 @@ private:
     void ChatRows(const std::string& file, const char* list, const List* rows);
     // Gathers a story section named by a row.
     void Title(const std::string& file, const std::string& key, const std::optional<std::string>& title,
-               std::optional<int32_t> position = std::nullopt);
+               std::optional<int32_t> position = std::nullopt, const std::string& positionKey = "");
 
     const GameDataSet& data_;
     DataManager& dm_;
     AssetReport& report_;
     std::vector<SectionReference> sectionReferences_;
+    // From the first section to the last before the stop, in unlocking order.
+    std::vector<const SectionData*> releasedSections_;
 };
 
 }  // namespace Vantor::Quillan

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/core/TypeBuilder.h"
@@ -119,10 +120,12 @@ TEST(Application, CheckAssetsListsEveryProblemAndFailsWhenThereIsOne) {
     Launch bare;
     bare.options.checkAssets = true;
     EXPECT_EQ(bare.Run(), Application::kFailed);
-    EXPECT_NE(bare.out.str().find("Data/Common/KPIConfig.json [-]: the asset is missing\n"), std::string::npos)
-        << bare.out.str();
-    EXPECT_NE(bare.out.str().find("Advertisement/AdProviderConfig.json [-]"), std::string::npos);
-    EXPECT_NE(bare.err.str().find("have 31 problems"), std::string::npos) << bare.err.str();
+    const std::string listed = bare.out.str();
+    EXPECT_NE(listed.find("Data/Common/KPIConfig.json [-]: the asset is missing\n"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("Advertisement/AdProviderConfig.json [-]"), std::string::npos);
+    const auto lines = std::count(listed.begin(), listed.end(), '\n');
+    EXPECT_NE(bare.err.str().find("have " + std::to_string(lines) + " problems\n"), std::string::npos)
+        << bare.err.str();
     // Nothing runs: no data folder is made.
     EXPECT_FALSE(std::filesystem::exists(bare.data / "quillan"));
 }

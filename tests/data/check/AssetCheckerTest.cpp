@@ -36,6 +36,8 @@ protected:
         const char* file;
         std::function<void(JsonNode&)> breakIt;
         const char* key;
+        // Where the fault shows, when not in the file broken.
+        const char* reportedIn = nullptr;
     };
 
     void Expect(const Case& c) {
@@ -44,7 +46,8 @@ protected:
         c.breakIt(root);
         copy_.WriteFile(c.file, root.dump(2));
         const AssetReport report = AssetChecker::Check(copy_.Path());
-        EXPECT_TRUE(report.Has(c.file, c.key)) << c.file << " [" << c.key << "] not among:\n" << Lines(report);
+        const char* file = c.reportedIn ? c.reportedIn : c.file;
+        EXPECT_TRUE(report.Has(file, c.key)) << file << " [" << c.key << "] not among:\n" << Lines(report);
         copy_.WriteFile(c.file, original);
     }
 
@@ -86,6 +89,14 @@ TEST_F(BrokenAssets, TableFaultsAreReportedAtTheirFileAndKey) {
          },
          "第三章_修成角龙"},
         {"Data/Common/SectionData.json", [](JsonNode& j) { j["Chapters"][4]["ChapterIndex"] = 7; }, "Chapters"},
+        // The cool-down chats of the first chapter moved to the prologue: the first chapter has none.
+        {"Data/Common/SectionData.json",
+         [](JsonNode& j) {
+             for (JsonNode& row : j["CDTimeChats"]) {
+                 if (row["ChapterTitle"] == "第一章") row["ChapterTitle"] = "序章";
+             }
+         },
+         "CDTimeChats"},
         {"Data/Common/ClothespressData.json", [](JsonNode& j) { j["Styles"][2]["UnlockSection"] = "无此节"; },
          "Styles[2].UnlockSection"},
         {"Data/Common/TouchChatData.json", [](JsonNode& j) { j["Parts"][0]["ClothIDs"][1] = "Style_None"; },
