@@ -4,12 +4,18 @@
 #include <string>
 
 #include "data/check/PlatformAssetChecker.h"
+#include "data/check/StoryChecker.h"
 #include "data/check/TableChecker.h"
 #include "data/documents/NewUserData.h"
 #include "data/tables/GameDataSet.h"
 #include "engine/core/Error.h"
+#include "engine/core/TypeOf.h"
 #include "engine/io/PosixFileSystem.h"
 #include "engine/resources/Resources.h"
+#include "framework/localization/Language.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/TranslationKeyContainer.h"
+#include "framework/localization/TranslationValueContainer.h"
 #include "framework/utility/DataManager.h"
 
 namespace Vantor::Quillan {
@@ -58,6 +64,10 @@ AssetReport AssetChecker::Check(const std::filesystem::path& assets) {
         tablesRead = Decodes(resources, dm, table.path, *table.container, report) && tablesRead;
     }
     const bool templateRead = Decodes(resources, dm, kTemplatePath, NewUserData::StaticType(), report);
+    Decodes(resources, dm, Localization::kKeyTablePath, TranslationKeyContainer::StaticType(), report);
+    for (const engine::EnumEntry& language : engine::TypeOf<Language>().Enumerators()) {
+        Decodes(resources, dm, "Client/Languages_" + language.name, TranslationValueContainer::StaticType(), report);
+    }
 
     GameDataSet data;
     if (tablesRead && !data.Init(dm)) report.Add(StoppedAt(data.LoadError()), "-", data.LoadError());
@@ -66,6 +76,7 @@ AssetReport AssetChecker::Check(const std::filesystem::path& assets) {
         tables.Check();
         if (templateRead) tables.CheckTemplate();
     }
+    StoryChecker(resources, dm, data.initialized() ? &data : nullptr, report).Check(tables.SectionReferences());
 
     PlatformAssetChecker(resources, report).Check();
     return report;

@@ -151,5 +151,35 @@ TEST_F(BrokenAssets, CityCodesAndAdvertisementUnitsAreCheckedAgainstTheirRecords
     for (const Case& c : cases) Expect(c);
 }
 
+TEST_F(BrokenAssets, StoryFaultsAreReportedAtTheirFileAndKey) {
+    const Case cases[] = {
+        {"Dialogue/Story/C1_S0.json", [](JsonNode& j) { j["parentChild"]["N002"][0] = "N999"; }, "parentChild.N002[0]"},
+        {"Dialogue/Story/C1_S0.json", [](JsonNode& j) { j["nodeDictionary"]["N003"]["GUID"] = 1; },
+         "nodeDictionary.N003.GUID"},
+        {"Dialogue/Story/C1_S0.json", [](JsonNode& j) { j["nodeDictionary"]["N002"]["GUID"] = 1001; },
+         "nodeDictionary.N002.GUID"},
+        {"Dialogue/Story/C1_S0.json", [](JsonNode& j) { j["firstNodeId"] = "N999"; }, "firstNodeId"},
+        // The section's row then names a section that starts at no node.
+        {"Dialogue/Story/C1_S0.json", [](JsonNode& j) { j["firstNodeId"] = "N999"; }, "Sections[1].SectionTitle",
+         "Data/Common/SectionData.json"},
+        {"Dialogue/NodeIndentify.json", [](JsonNode& j) { j["nodeIdentifyDictionary"].erase("2003"); }, "2003"},
+        {"Dialogue/sectionList.json", [](JsonNode& j) { j["sectionList"][3]["index"] = 9; }, "sectionList[3].index"},
+        {"Data/Common/TouchChatData.json", [](JsonNode& j) { j["TouchChats"][0]["Title"] = "Touch_None"; },
+         "TouchChats[0].Title"},
+        {"Data/Common/TouchChatData.json", [](JsonNode& j) { j["TouchChats"][0]["Index"] = 3; }, "TouchChats[0].Index"},
+    };
+    for (const Case& c : cases) Expect(c);
+}
+
+TEST_F(BrokenAssets, AMissingTextOfAnyLanguageIsReportedWithItsId) {
+    const Case cases[] = {
+        {"Dialogue/Story/C1_S0-FRA.json", [](JsonNode& j) { j["Values"].erase(1); }, "2002"},
+        {"Dialogue/Story/C1_S0-CHS.json", [](JsonNode& j) { j["Values"][0]["value"] = ""; }, "2001"},
+        {"Data/Client/Languages_JPN.json", [](JsonNode& j) { j["Values"].erase(0); }, "1"},
+        {"Dialogue/Language-DEU.json", [](JsonNode& j) { j["Values"].erase(1); }, "第一章"},
+    };
+    for (const Case& c : cases) Expect(c);
+}
+
 }  // namespace
 }  // namespace Vantor::Quillan
