@@ -5,8 +5,10 @@
 
 #include "data/documents/DocumentBuffers.h"
 #include "engine/core/Error.h"
+#include "engine/core/Value.h"
 #include "engine/text/Format.h"
 #include "framework/utility/EngineLogger.h"
+#include "services/client/ClientServiceMsgType.h"
 #include "services/network/UdpTransport.h"
 
 namespace Vantor::Quillan {
@@ -137,7 +139,8 @@ void NetworkCore::ProcessDataMessage(MessageBuffer& message) {
         handler(message);
         return;
     }
-    logger.Warn("Unhandled data message, type: {0} size: {1} bytes", msgType, message.LengthBytes());
+    logger.Warn("Unhandled data message, type: {0} size: {1} bytes", engine::Value(static_cast<ClientServiceMsgType>(msgType)),
+                message.LengthBytes());
 }
 
 }  // namespace Vantor::Quillan

@@ -1,6 +1,9 @@
 #pragma once
-// What the local host needs of the rules service that owns the documents: bringing it up, the
-// final save, and letting it go. The rules service implements it beside its requests.
+// What the local host needs of the rules service that owns the documents: bringing it up, its
+// requests (which the host puts behind the request queue), the final save, and letting it go.
+// The rules service implements it beside its requests.
+
+#include "services/client/IServerService.h"
 
 namespace Vantor::Quillan {
 
@@ -10,6 +13,8 @@ public:
 
     // Loads or creates the save, loads the static tables, takes the documents.
     virtual void Init() = 0;
+    // The rules' own requests (the service itself).
+    virtual IServerService& Requests() = 0;
     // Saves the documents one last time.
     virtual void EndGame() = 0;
     // Releases the static data and stops the save writer.

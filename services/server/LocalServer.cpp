@@ -37,12 +37,14 @@ void LocalServer::RunBatch() {
     if (!requestQueue_) return;
     IRequestQueue::Queue& batch = requestQueue_->GetQueue();
     while (!batch.empty()) {
-        const IRequestQueue::Request request = std::move(batch.front());
+        const std::unique_ptr<IRequestQueue::Request> request = std::move(batch.front());
         batch.pop_front();
         try {
-            request();
+            request->Run();
         } catch (const std::exception& error) {
-            logger.Error("A request failed: {0}", error.what());
+            logger.Error("A request failed: {0}: {1}", request->Describe(), error.what());
+        } catch (...) {
+            logger.Error("A request failed: {0}: an error of unknown type", request->Describe());
         }
     }
 }

@@ -2,13 +2,15 @@
 // The host of the game service inside the app. Each frame it first dispatches what the network
 // brought, then takes the batch of requests recorded since the last frame and runs it in order,
 // so a request made by a network handler runs in the same frame and one made while the batch
-// runs waits for the next. A request that throws is logged as an error and the rest of the batch
-// runs on.
+// runs waits for the next. A request that throws is logged as an error ("A request failed: {0}:
+// {1}", the request with its passwords and tokens masked, and the error) and the rest of the
+// batch runs on, in order.
 //
 // The host drives parts that it is given; a part left empty is a step skipped:
 //   service             the rules service that owns the documents (Init, EndGame, Shutdown);
 //   createRequestQueue  wraps the rules service in the request queue and installs that queue as
-//                       the client hub's server service, so every request from then on is queued;
+//                       the client hub's server service, so every request from then on is queued
+//                       (ServerServiceWrapper::Install, which ServerManager::CreateHost uses);
 //   bindAccountNetwork  binds the account protocol to the network core's current client: its
 //                       proxy, and its reply handlers added to the core's table.
 // Init runs, in order: the network binding (the core's handler table cleared, then the account
@@ -29,7 +31,7 @@ class LocalServer final : public IServer {
 public:
     struct Parts {
         ILocalServerService* service = nullptr;
-        std::function<std::unique_ptr<IRequestQueue>(ILocalServerService&)> createRequestQueue;
+        std::function<std::shared_ptr<IRequestQueue>(ILocalServerService&)> createRequestQueue;
         std::function<void(NetworkCore&)> bindAccountNetwork;
     };
 
@@ -49,7 +51,7 @@ private:
 
     NetworkCore& network_;
     Parts parts_;
-    std::unique_ptr<IRequestQueue> requestQueue_;
+    std::shared_ptr<IRequestQueue> requestQueue_;
 };
 
 }  // namespace Vantor::Quillan

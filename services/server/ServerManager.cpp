@@ -7,6 +7,7 @@
 #include "services/network/NetworkCore.h"
 #include "services/server/LocalServer.h"
 #include "services/server/RemoteServer.h"
+#include "services/server/ServerServiceWrapper.h"
 
 namespace Vantor::Quillan {
 
@@ -29,10 +30,16 @@ void ServerManager::SetNetworkKeyPhrase(const std::string& phrase) {
 }
 
 std::unique_ptr<IServer> ServerManager::CreateHost(ServerMode mode) {
-    // The rules service, its request queue, the account protocol and the request proxy join the
-    // hosts' parts here as they are built.
+    // The rules service, the account protocol and the request proxy join the hosts' parts here as
+    // they are built.
     switch (mode) {
-        case ServerMode::LocalServer: return std::make_unique<LocalServer>(NetworkCore::Instance(), LocalServer::Parts{});
+        case ServerMode::LocalServer: {
+            LocalServer::Parts parts;
+            parts.createRequestQueue = [](ILocalServerService& rules) -> std::shared_ptr<IRequestQueue> {
+                return ServerServiceWrapper::Install(rules.Requests(), ClientService::Instance());
+            };
+            return std::make_unique<LocalServer>(NetworkCore::Instance(), std::move(parts));
+        }
         case ServerMode::RemoteServer: return std::make_unique<RemoteServer>(NetworkCore::Instance(), RemoteServer::Parts{});
     }
     return nullptr;

@@ -10,6 +10,7 @@
 #include "services/server/ILocalServerService.h"
 #include "services/server/IRequestQueue.h"
 #include "services/server/IServer.h"
+#include "tests/support/RecordingServerService.h"
 
 namespace testsupport {
 
@@ -19,6 +20,7 @@ class FakeRulesService final : public Vantor::Quillan::ILocalServerService {
 public:
     explicit FakeRulesService(Journal& journal) : journal_(journal) {}
     void Init() override { journal_.push_back("service Init"); }
+    Vantor::Quillan::IServerService& Requests() override { return requests; }
     void EndGame() override {
         if (onEndGame) onEndGame();
         journal_.push_back("service EndGame");
@@ -26,6 +28,7 @@ public:
     void Shutdown() override { journal_.push_back("service Shutdown"); }
 
     std::function<void()> onEndGame;
+    Vantor::Quillan::RecordingServerService requests;
 
 private:
     Journal& journal_;
@@ -34,7 +37,10 @@ private:
 // Two queues swapped by GetQueue, as the real request queue does.
 class FakeRequestQueue final : public Vantor::Quillan::IRequestQueue {
 public:
-    void Send(Request request) { write_->push_back(std::move(request)); }
+    void Send(std::unique_ptr<Request> request) { write_->push_back(std::move(request)); }
+    void Send(std::function<void()> action, std::string description = "test action") {
+        Send(MakeRequest(std::move(description), std::move(action)));
+    }
     Queue& GetQueue() override {
         std::swap(write_, read_);
         return *read_;

@@ -68,8 +68,8 @@ protected:
         serverCodec.EncodeMessage(*message);
         server->SendMessage(std::move(message), NetDeliveryMethod::ReliableOrdered);
     }
-    IRequestQueue::Request Noting(std::string what) {
-        return [this, what] { journal.push_back(what); };
+    std::unique_ptr<IRequestQueue::Request> Noting(std::string what) {
+        return IRequestQueue::MakeRequest(what, [this, what] { journal.push_back(what); });
     }
 
     testsupport::CapturingLogSink log;
@@ -111,13 +111,13 @@ TEST_F(LocalServerTest, UpdatePumpsTheNetworkThenRunsTheBatchInOrder) {
         journal.push_back("first request");
         queue->Send(Noting("request from a request"));
     });
-    queue->Send([] { throw std::runtime_error("boom"); });
+    queue->Send([] { throw std::runtime_error("boom"); }, "Failing(x=1)");
     queue->Send(Noting("third request"));
     ServerSends(kPush);
 
     host.Update();
     EXPECT_EQ(journal, (Journal{"push handled", "first request", "third request", "request from the handler"}));
-    EXPECT_EQ(log.Count("Error|Vantor.Quillan.LocalServer|A request failed: boom"), 1u);
+    EXPECT_EQ(log.Count("Error|Vantor.Quillan.LocalServer|A request failed: Failing(x=1): boom"), 1u);
     EXPECT_EQ(queue->Waiting(), 1u);
 
     journal.clear();

@@ -1,0 +1,7 @@
+#include "services/client/FreeGachaboxCountdownMessage.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(FreeGachaboxCountdownMessage)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "services/client/LevelEndMessage.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(LevelEndMessage)
+
+}  // namespace Vantor::Quillan

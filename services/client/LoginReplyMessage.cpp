@@ -1,0 +1,7 @@
+#include "services/client/LoginReplyMessage.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(LoginReplyMessage)
+
+}  // namespace Vantor::Quillan

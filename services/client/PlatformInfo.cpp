@@ -1,0 +1,7 @@
+#include "services/client/PlatformInfo.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(PlatformInfo)
+
+}  // namespace Vantor::Quillan

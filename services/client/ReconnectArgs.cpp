@@ -1,0 +1,7 @@
+#include "services/client/ReconnectArgs.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(ReconnectArgs)
+
+}  // namespace Vantor::Quillan

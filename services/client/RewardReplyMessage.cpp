@@ -1,0 +1,7 @@
+#include "services/client/RewardReplyMessage.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(RewardReplyMessage)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "services/client/ServiceMailMessage.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(ServiceMailMessage)
+
+}  // namespace Vantor::Quillan

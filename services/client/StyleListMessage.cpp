@@ -1,0 +1,7 @@
+#include "services/client/StyleListMessage.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(StyleListMessage)
+
+}  // namespace Vantor::Quillan

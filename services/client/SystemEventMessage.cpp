@@ -1,0 +1,7 @@
+#include "services/client/SystemEventMessage.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(SystemEventMessage)
+
+}  // namespace Vantor::Quillan
