@@ -21,7 +21,7 @@
 // IServerService.h, ClientServiceOps::ReplyLogin in IClientService.h), derived from
 // ServiceOperation<msgType, kinds...>:
 //   MsgType         the enumerator of the message type enumeration
-//   Name            the operation's name
+//   OperationName   the operation's name
 //   Arguments       ServiceArguments<kinds...>: Values (a tuple of the kinds' Stored types),
 //                   Event (the engine::Event its subscribers take), Write(buffer, values...),
 //                   Read(buffer) -> Values, in signature order; Describe(values) for a log line
@@ -130,11 +130,11 @@ struct ServiceOperation {
 
 // The members of a descriptor struct that derives from ServiceOperation<msgType, kinds...>.
 #define QUILLAN_SERVICE_DESCRIPTOR_BODY(OpName, ...)                                                        \
-    static constexpr std::string_view Name = #OpName;                                                       \
+    static constexpr std::string_view OperationName = #OpName;                                              \
     static constexpr std::array<std::string_view, Arguments::Count> ArgumentNames{                          \
         QUILLAN_SERVICE_NAME_TEXTS(__VA_ARGS__)};                                                           \
     static std::string Describe(const Arguments::Values& values) {                                          \
-        return Arguments::Describe(Name, ArgumentNames, values);                                            \
+        return Arguments::Describe(OperationName, ArgumentNames, values);                                   \
     }
 
 #define QUILLAN_SERVICE_PARAMETERS(...) QUILLAN_PP_MAP(QUILLAN_SERVICE_PARAMETER, __VA_ARGS__)
