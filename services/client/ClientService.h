@@ -10,14 +10,15 @@
 //     hub.RaiseReplyStartChatEvent(ENPCType::Lead, true);     // the rules
 //     hub.ReplyStartChat(message);              // a network handler: reads npcType, autoSkip
 //
-// For an operation Name: Name##Event() is the engine::Event its subscribers take (the operation's
-// arguments, in order; text as const std::string&, records as const std::shared_ptr<R>&, which
-// may be null); RaiseName##Event(arguments) calls the subscribers; Name(message) reads the
-// arguments from an incoming message whose 16-bit type has been read and calls them. A raise
-// follows the engine's event rule: the subscribers present when it starts, in subscription order,
-// minus any removed during it; one that unsubscribes itself inside its handler has still run
-// once. A handler reads every argument before any subscriber runs, so a message cut short raises
-// nothing (engine::DecodeError, which the network pump catches).
+// For each operation, say ReplyStartChat: ReplyStartChatEvent() is the engine::Event its
+// subscribers take (the operation's arguments, in order; text as const std::string&, records as
+// const std::shared_ptr<R>&, which may be null); RaiseReplyStartChatEvent(arguments) calls the
+// subscribers; ReplyStartChat(message) reads the arguments from an incoming message whose 16-bit
+// type has been read, then calls them. A raise follows the engine's event rule: the subscribers
+// present when it starts, in subscription order, minus any removed during it (never called
+// afterwards); one that unsubscribes itself inside its handler has still run once, and one added
+// during a raise runs from the next. A handler reads every argument before any subscriber runs, so
+// a message cut short raises nothing (engine::DecodeError, which the network pump catches).
 //
 // The three pushes (PushPlayerData, PushInventoryData, PushStateData) pass a message buffer with
 // a document's change set. The raise method takes the buffer the rules wrote and, once the

@@ -26,7 +26,11 @@
 //                   Event (the engine::Event its subscribers take), Write(buffer, values...),
 //                   Read(buffer) -> Values, in signature order; Describe(values) for a log line
 //   ArgumentNames   the argument names, as texts
+//   Method          requests only: the member function of IServerService
 //   WriteMessage(buffer, values...) writes the u16 message type, then the arguments
+// (No member is named like its operation, so ServerServiceOps::Name::OperationName is safe in an
+// entry macro whose parameter is Name.) Writing or reading the story node needs the node's full
+// definition; everything else works with it declared only.
 //
 // The remote request proxy, for instance, is one line per request:
 //
@@ -77,7 +81,8 @@ struct ServiceArguments {
 
 private:
     template <std::size_t... I>
-    static std::string DescribeEach(std::string_view name, [[maybe_unused]] const std::array<std::string_view, Count>& names,
+    static std::string DescribeEach(std::string_view name,
+                                    [[maybe_unused]] const std::array<std::string_view, Count>& names,
                                     [[maybe_unused]] const Values& values, std::index_sequence<I...>) {
         std::string text(name);
         text += '(';

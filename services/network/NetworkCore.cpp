@@ -139,8 +139,9 @@ void NetworkCore::ProcessDataMessage(MessageBuffer& message) {
         handler(message);
         return;
     }
-    logger.Warn("Unhandled data message, type: {0} size: {1} bytes", engine::Value(static_cast<ClientServiceMsgType>(msgType)),
-                message.LengthBytes());
+    // The type's reply name when it has one, else its number.
+    const engine::Value shown(static_cast<ClientServiceMsgType>(msgType));
+    logger.Warn("Unhandled data message, type: {0} size: {1} bytes", shown, message.LengthBytes());
 }
 
 }  // namespace Vantor::Quillan

@@ -18,7 +18,8 @@
 //
 // Incoming data is untrusted: a message the codec cannot decode, or whose handler runs out of
 // bytes, is dropped with a warning and the pump goes on; a type without a handler gives one
-// warning. Main thread only (the transport's thread touches only the client's inbox and the pool).
+// warning, naming the type as a reply (ClientServiceMsgType) when it is one. Main thread only
+// (the transport's thread touches only the client's inbox and the pool).
 
 #include <cstdint>
 #include <functional>

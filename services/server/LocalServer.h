@@ -7,7 +7,8 @@
 // batch runs on, in order.
 //
 // The host drives parts that it is given; a part left empty is a step skipped:
-//   service             the rules service that owns the documents (Init, EndGame, Shutdown);
+//   service             the rules service that owns the documents (Init, its Requests, EndGame,
+//                       Shutdown);
 //   createRequestQueue  wraps the rules service in the request queue and installs that queue as
 //                       the client hub's server service, so every request from then on is queued
 //                       (ServerServiceWrapper::Install, which ServerManager::CreateHost uses);
