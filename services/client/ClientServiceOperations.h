@@ -5,8 +5,9 @@
 // turns each operation into an event. Names bind letter for letter, `ReplyUpdateAcitiveState`
 // included: the identifier is the checksum of the name.
 //
-// Record arguments may be null: the daily reset answers `ReplyClaimDailyReward` with
-// `SignBroken` and no record. Nothing raises `NotifyError`, the account replies but
+// The session id of `ReplyLogin` is a token, so logs mask it (SecretText). Record arguments may
+// be null: the daily reset answers `ReplyClaimDailyReward` with `SignBroken` and no record.
+// Nothing raises `NotifyError`, the account replies but
 // `ReplyCreateAccount`, `ReplyLogin` and `ReplyLogout`, the item, character, level, revive,
 // lottery box and tutorial state and flag replies, `ReplyClaimDailyMission`,
 // `ReplyClaimPlayerLevelReward`, `ReplyUpdateStyleList` and `ReplyUpdateNoteContent`; they stay,
@@ -46,7 +47,7 @@
 #define QUILLAN_CLIENT_SERVICE_OPERATIONS(OP)                                                                          \
     OP(NotifyError,                   12565, (ServerError, error))                                                     \
     OP(ReplyCreateAccount,            39017, (AccountResult, result), (std::string, uid))                              \
-    OP(ReplyLogin,                    60295, (LoginResult, result), (std::string, sessionId))                          \
+    OP(ReplyLogin,                    60295, (LoginResult, result), (SecretText, sessionId))                           \
     OP(ReplyLogout,                   46145, (LoginResult, result))                                                    \
     OP(ReplySetUsername,              38905, (AccountResult, result))                                                  \
     OP(ReplySetUserIcon,              17426, (AccountResult, result))                                                  \

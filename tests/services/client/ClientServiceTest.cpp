@@ -12,6 +12,7 @@
 #include "framework/utility/EngineLogger.h"
 #include "services/network/MemoryTransport.h"
 #include "services/network/NetworkCore.h"
+#include "tests/services/client/ServiceSamples.h"
 #include "tests/support/CapturingLogSink.h"
 
 using Vantor::EngineLogger;
@@ -168,6 +169,31 @@ protected:
         server->SendMessage(std::move(message), NetDeliveryMethod::ReliableOrdered);
     }
 
+    // An answer with a value in each argument; a push with its identifier as the change set.
+    template <class Op>
+    void SendSample() {
+        using Samples = testsupport::Samples<Op>;
+        auto message = server->CreateMessage();
+        if constexpr (Samples::Available) {
+            std::apply([&message](const auto&... value) { Op::WriteMessage(*message, value...); }, Samples::MakeValues());
+        } else {
+            message->WriteU16(static_cast<std::uint16_t>(Op::MsgType));
+            message->WriteU32(static_cast<std::uint32_t>(Op::MsgType));
+        }
+        serverCodec.EncodeMessage(*message);
+        server->SendMessage(std::move(message), NetDeliveryMethod::ReliableOrdered);
+    }
+    template <class Op>
+    static std::string Expected() {
+        using Samples = testsupport::Samples<Op>;
+        std::string shown;
+        if constexpr (Samples::Available)
+            shown = Samples::ShowValues(Samples::MakeValues());
+        else
+            shown = "change set " + std::to_string(static_cast<std::uint32_t>(Op::MsgType));
+        return std::string(Op::OperationName) + "(" + shown + ")";
+    }
+
     testsupport::CapturingLogSink log;
     NetworkCore core;
     std::unique_ptr<NetClient> server;
@@ -200,6 +226,29 @@ TEST_F(ClientServiceNetworkTest, AnAnswerReachesExactlyItsEventWithItsPayload) {
     ServerAnswers<ClientServiceOps::ReplyViewAd>(ViewAdResult::Finished, viewed);
     core.GetMessage();
     EXPECT_EQ(calls, (Calls{"chat Lead true", "ad 0 4 Diamond 5"}));
+    EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 0u);
+}
+
+// Every answer the table lists, sent with a value in each argument (a push with a change set),
+// reaches its own event and no other, with the values it was sent with.
+TEST_F(ClientServiceNetworkTest, EveryAnswerReachesOnlyItsOwnEventWithItsValues) {
+    InstallHub();
+    Calls heard;
+#define QUILLAN_HEAR_ANSWER(Name, Id, ...) \
+    testsupport::Samples<ClientServiceOps::Name>::Hear(hub.Name##Event(), #Name, heard);
+    QUILLAN_CLIENT_SERVICE_OPERATIONS(QUILLAN_HEAR_ANSWER)
+#undef QUILLAN_HEAR_ANSWER
+
+    int answers = 0;
+#define QUILLAN_SEND_ANSWER(Name, Id, ...)                  \
+    heard.clear();                                          \
+    SendSample<ClientServiceOps::Name>();                   \
+    core.GetMessage();                                      \
+    EXPECT_EQ(heard, Calls{Expected<ClientServiceOps::Name>()}); \
+    ++answers;
+    QUILLAN_CLIENT_SERVICE_OPERATIONS(QUILLAN_SEND_ANSWER)
+#undef QUILLAN_SEND_ANSWER
+    EXPECT_EQ(answers, 54);
     EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 0u);
 }
 

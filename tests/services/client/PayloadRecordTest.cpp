@@ -9,6 +9,7 @@
 #include "framework/utility/JsonExtension.h"
 #include "services/client/FreeGachaboxCountdownMessage.h"
 #include "services/client/LevelEndMessage.h"
+#include "tests/services/client/ServiceSamples.h"
 
 using Vantor::JsonExtension;
 using Vantor::MessageBuffer;
@@ -44,4 +45,38 @@ TEST(PayloadRecord, TravelsAsAnObjectKeyedByItsMemberNames) {
     EXPECT_EQ(countdownBack->FreeType, GachaboxType::Normal);
     EXPECT_TRUE(countdownBack->HasCountdown);
     EXPECT_EQ(countdownBack->Countdown, engine::TimeSpan::FromMinutes(90));
+}
+
+namespace {
+
+// Built empty, a record shows every member under its name, in declaration order, with empty lists
+// and dictionaries; filled, it comes back whole from its JSON form and from the wire.
+template <class R>
+void ExpectRecordForms() {
+    SCOPED_TRACE(R::StaticType().Name());
+    const auto& json = testsupport::kPayloadJson<R>;
+    EXPECT_EQ(JsonExtension::ToJson(R{}), json.empty);
+    const auto filled = testsupport::FilledPayload<R>();
+    EXPECT_EQ(JsonExtension::ToJson(*filled), json.filled);
+
+    MessageBuffer buffer;
+    NetBufferExtension::WriteObject(buffer, filled.get());
+    const auto back = NetBufferExtension::ReadObject<R>(buffer);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(JsonExtension::ToJson(*back), json.filled);
+    EXPECT_EQ(buffer.RemainingBits(), 0u);
+}
+
+template <class... Records>
+void ExpectEachRecordsForms() {
+    (ExpectRecordForms<Records>(), ...);
+}
+
+}  // namespace
+
+TEST(PayloadRecord, EveryRecordHasItsMembersByNameAndTravelsWhole) {
+    using namespace Vantor::Quillan;
+    ExpectEachRecordsForms<RewardReplyMessage, ViewAdReplyMessage, StyleListMessage, GachaboxReplyMessage,
+                           FreeGachaboxCountdownMessage, LevelEndMessage, AccountArgs, ReconnectArgs,
+                           LoginReplyMessage, ServiceMailMessage, SystemEventMessage, PlatformInfo>();
 }
