@@ -4,8 +4,6 @@
 // ServiceOperation.h's). Every request returns nothing; its answers come back through the client
 // hub. Names bind letter for letter, `BuyCloths` included: the identifier is the checksum of the
 // name.
-//
-// The story node is only declared here: the story graph defines it.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +15,7 @@
 #include "data/common/EChatSubject.h"
 #include "data/common/ENPCType.h"
 #include "data/common/ItemType.h"
+#include "data/story/Node.h"
 #include "data/tables/ESwipeType.h"
 #include "data/tables/ETouchType.h"
 #include "data/tables/NPCTrackAction.h"
@@ -24,12 +23,6 @@
 #include "services/client/RewardReplyMessage.h"
 #include "services/client/ServiceArgument.h"
 #include "services/client/StyleListMessage.h"
-
-namespace Vantor::Quillan {
-
-class Node;
-
-}  // namespace Vantor::Quillan
 
 #define QUILLAN_SERVER_SERVICE_OPERATIONS(OP)                                                                          \
     OP(CreateAccount,            3795, (std::string, username), (SecretText, password))                                \

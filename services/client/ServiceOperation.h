@@ -29,8 +29,7 @@
 //   Method          requests only: the member function of IServerService
 //   WriteMessage(buffer, values...) writes the u16 message type, then the arguments
 // (No member is named like its operation, so ServerServiceOps::Name::OperationName is safe in an
-// entry macro whose parameter is Name.) Writing or reading the story node needs the node's full
-// definition; everything else works with it declared only.
+// entry macro whose parameter is Name.)
 //
 // The remote request proxy, for instance, is one line per request:
 //

@@ -84,5 +84,5 @@ TEST(ServiceOperation, EveryRequestReadsBackAsWritten) {
 #define QUILLAN_READ_BACK_REQUEST(Name, Id, ...) requests += ExpectReadsBackAsWritten<ServerServiceOps::Name>();
     QUILLAN_SERVER_SERVICE_OPERATIONS(QUILLAN_READ_BACK_REQUEST)
 #undef QUILLAN_READ_BACK_REQUEST
-    EXPECT_EQ(requests, 42);  // all but SaveCurrentNode: the story graph defines its node
+    EXPECT_EQ(requests, 43);
 }

@@ -4,12 +4,11 @@
 // kPayloadJson<R>: every payload record as JSON text, empty (as constructed) and filled with a
 // value in each member, keys in declaration order; FilledPayload<R>() builds the filled one.
 //
-// Samples<Op>: for an operation descriptor, Values() holds a value in each argument (a filled
-// record, a text with non-ASCII letters, numbers at the far end of their range, an enumeration's
-// last enumerator, a date with its kind) and Show(values...) writes them as one comparable line,
-// records as their JSON. Available is false when a kind has no sample (a push's change set; the
-// story node, which the story graph defines); Hear subscribes an event that notes each raise as
-// "Name(shown arguments)".
+// Samples<Op>: for an operation descriptor, MakeValues() holds a value in each argument (a filled
+// record or node, a text with non-ASCII letters, numbers at the far end of their range, an
+// enumeration's last enumerator, a date with its kind) and Show(values...) writes them as one
+// comparable line, records as their JSON. Available is false when a kind has no sample (a push's
+// change set); Hear subscribes an event that notes each raise as "Name(shown arguments)".
 
 #include <cstdint>
 #include <limits>
@@ -26,6 +25,7 @@
 #include "services/client/ServiceOperation.h"
 
 #include "framework/utility/JsonExtension.h"
+#include "data/story/Node.h"
 #include "services/client/AccountArgs.h"
 #include "services/client/FreeGachaboxCountdownMessage.h"
 #include "services/client/GachaboxReplyMessage.h"
@@ -140,6 +140,18 @@ template <class R>
 struct Sample<std::shared_ptr<R>> {
     static std::shared_ptr<R> Make() { return FilledPayload<R>(); }
     static std::string Show(const std::shared_ptr<R>& value) {
+        return value ? Vantor::JsonExtension::ToJson(*value) : "null";
+    }
+};
+// The story node, with a few members set and the rest at their defaults.
+template <>
+struct Sample<std::shared_ptr<Vantor::Quillan::Node>> {
+    static std::shared_ptr<Vantor::Quillan::Node> Make() {
+        return Vantor::JsonExtension::FromJson<Vantor::Quillan::Node>(
+            R"({"GUID":1234,"text":"你好","saveNode":true,"skipNodeIdList":["n-9"],"checkSkip":{"1":2},)"
+            R"("endWaitTime":1.5,"crazyNodes":[7,8]})");
+    }
+    static std::string Show(const std::shared_ptr<Vantor::Quillan::Node>& value) {
         return value ? Vantor::JsonExtension::ToJson(*value) : "null";
     }
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/story/Node.h"
 #include "framework/utility/EngineLogger.h"
 #include "services/client/ClientService.h"
 #include "services/network/NetworkCore.h"
@@ -24,6 +25,7 @@ using Vantor::Quillan::IRequestQueue;
 using Vantor::Quillan::IServerService;
 using Vantor::Quillan::LocalServer;
 using Vantor::Quillan::NetworkCore;
+using Vantor::Quillan::Node;
 using Vantor::Quillan::RecordingServerService;
 using Vantor::Quillan::ServerServiceWrapper;
 using Vantor::Quillan::StyleListMessage;
@@ -46,8 +48,13 @@ public:
             if (stylesMessage) styleCounts.push_back(stylesMessage->StyleList.Count());
             RecordingServerService::BuyCloths(std::move(stylesMessage));
         }
+        void SaveCurrentNode(std::shared_ptr<Node> node) override {
+            nodes.push_back(node);
+            RecordingServerService::SaveCurrentNode(std::move(node));
+        }
         std::vector<std::string> passwords;
         std::vector<std::size_t> styleCounts;
+        std::vector<std::shared_ptr<Node>> nodes;
     };
 
     void Init() override {}
@@ -164,9 +171,16 @@ TEST_F(ServerServiceWrapperTest, ARecordChangedBeforeTheUpdateReachesTheRulesWit
     auto styles = std::make_shared<StyleListMessage>();
     styles->StyleList.Add("Cloth_01");
     Server().BuyCloths(styles);
+    auto node = std::make_shared<Node>();
+    node->SetGUID(1001);
+    Server().SaveCurrentNode(node);
     styles->StyleList.Add("HairStyle_02");
+    node->SetGUID(1002);
     host->Update();
     EXPECT_EQ(rules.requests.styleCounts, std::vector<std::size_t>{2});
+    ASSERT_EQ(rules.requests.nodes.size(), 1u);
+    EXPECT_EQ(rules.requests.nodes[0], node);  // the caller's node itself, not a copy
+    EXPECT_EQ(rules.requests.nodes[0]->GUID(), 1002);
 }
 
 // Every request of the table, made with empty arguments, reaches the operation of its own name.
