@@ -1,6 +1,7 @@
 #include "tests/fuzz/FuzzHarness.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Error.h"
+#include "engine/log/Log.h"
 
 namespace fuzz {
 namespace {
@@ -91,6 +93,20 @@ void Check(bool condition, std::string_view what) {
     std::fprintf(stderr, "%s: check failed: %.*s\n", program.c_str(), static_cast<int>(what.size()), what.data());
     std::abort();
 }
+
+class QuietLog::Sink final : public engine::ILogSink {
+public:
+    void Write(engine::LogSeverity severity, std::string_view /*text*/) override {
+        if (severity == engine::LogSeverity::Error || severity == engine::LogSeverity::Exception) ++errors;
+    }
+    std::atomic<std::size_t> errors = 0;
+};
+
+QuietLog::QuietLog() : sink_(std::make_shared<Sink>()) { engine::Log::SetSink(sink_); }
+
+QuietLog::~QuietLog() { engine::Log::SetSink(nullptr); }
+
+std::size_t QuietLog::Errors() const { return sink_->errors; }
 
 }  // namespace fuzz
 

@@ -26,7 +26,9 @@
 //   fuzz_foo DIR           fuzzes, starting from the corpus in DIR (any libFuzzer flag applies)
 //   fuzz_foo FILE...       runs these inputs once each, for instance a finding, to debug it
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,5 +62,22 @@ void Reached();
 
 // A finding when the condition fails: prints what and aborts, so libFuzzer keeps the input.
 void Check(bool condition, std::string_view what);
+
+// Takes the engine's log over while it lives: readers log every refused input, and printing
+// those lines would slow the run down to a crawl. Lines are counted by severity, not printed.
+class QuietLog {
+public:
+    QuietLog();
+    ~QuietLog();
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+    // Error and exception lines since the start.
+    std::size_t Errors() const;
+
+private:
+    class Sink;
+    std::shared_ptr<Sink> sink_;
+};
 
 }  // namespace fuzz

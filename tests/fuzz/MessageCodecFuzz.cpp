@@ -11,6 +11,7 @@
 #include "engine/core/Error.h"
 #include "framework/messages/MessageBuffer.h"
 #include "framework/messages/MessageCodec.h"
+#include "tests/fuzz/CodecSettings.h"
 #include "tests/fuzz/FuzzHarness.h"
 
 using Vantor::MessageBuffer;
@@ -20,33 +21,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-struct Setting {
-    const char* name;
-    bool compression;
-    bool encryption;
-};
-
-constexpr Setting kSettings[] = {
-    {"plain", false, false},
-    {"compressed", true, false},
-    {"encrypted", false, true},
-    {"compressed-encrypted", true, true},
-};
-
-// The settings are class-wide; each use puts the defaults back.
-class ScopedSetting {
-public:
-    explicit ScopedSetting(const Setting& setting) {
-        MessageCodec::SetEnableCompression(setting.compression);
-        MessageCodec::SetEnableEncryption(setting.encryption);
-    }
-    ~ScopedSetting() {
-        MessageCodec::SetEnableCompression(true);
-        MessageCodec::SetEnableEncryption(true);
-    }
-    ScopedSetting(const ScopedSetting&) = delete;
-    ScopedSetting& operator=(const ScopedSetting&) = delete;
-};
+using fuzz::CodecSetting;
+using fuzz::kCodecSettings;
+using fuzz::ScopedCodecSetting;
 
 Bytes Content(const MessageBuffer& message) {
     return {message.Bytes().begin(), message.Bytes().end()};
@@ -59,8 +36,8 @@ MessageCodec& Codec() {
 }
 
 void CheckRoundTrip(const Bytes& body) {
-    for (const Setting& setting : kSettings) {
-        const ScopedSetting scoped(setting);
+    for (const CodecSetting& setting : kCodecSettings) {
+        const ScopedCodecSetting scoped(setting);
         MessageBuffer message;
         message.Assign(body);
         Codec().EncodeMessage(message);
@@ -114,8 +91,8 @@ void WriteSeeds(SeedWriter& seeds) {
         {"random-100", Random(100)},
     };
     for (const auto& body : bodies) {
-        for (const Setting& setting : kSettings) {
-            const ScopedSetting scoped(setting);
+        for (const CodecSetting& setting : kCodecSettings) {
+            const ScopedCodecSetting scoped(setting);
             MessageBuffer message;
             message.Assign(body.body);
             Codec().EncodeMessage(message);
