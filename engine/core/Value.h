@@ -12,8 +12,8 @@
 // - integers and floating point convert into each other when the number is exactly representable
 //   in the target (int64 5 -> int8, double 2.0 -> int, int 3 -> float); double -> float rounds to
 //   nearest, since decimal text is exact in neither; bool converts to nothing else;
-// - an enumeration converts from its own values, from an integer and from an enumerator's name,
-//   and to integers;
+// - an enumeration converts from its own values, from an integer its underlying type can hold and
+//   from an enumerator's name, and to integers;
 // - T* and Ref<T> of an object class convert from an object reference to a T (or a derived class)
 //   and from null; a dead reference reads as nullptr;
 // - std::optional<T> is stored as T, or as null when empty, and reads back from null as empty (a
@@ -304,7 +304,8 @@ std::optional<T> Value::TryGet() const {
             return ToFloating<U>();
         } else if constexpr (std::is_enum_v<U>) {
             const auto number = ToEnumNumber(TypeOf<U>());
-            if (!number) return std::nullopt;
+            // A number the enumeration cannot hold would wrap into another value.
+            if (!number || !std::in_range<std::underlying_type_t<U>>(*number)) return std::nullopt;
             return static_cast<U>(*number);
         } else if constexpr (std::is_pointer_v<U> || detail::IsRef<U>::value) {
             using Target = typename detail::IsRef<U>::Target;

@@ -115,6 +115,9 @@ TEST(Value, EnumerationsConvertFromValuesNumbersAndNames) {
     EXPECT_EQ(Value(Weather::Snowy).As<int>(), 6);
     EXPECT_FALSE(Value("Hail").TryGet<Weather>());
     EXPECT_FALSE(Value(1.0).TryGet<Weather>());
+    // Outside the underlying type's range a number would wrap into another enumerator.
+    EXPECT_FALSE(Value((int64_t{1} << 32) + 5).TryGet<Weather>());
+    EXPECT_FALSE(Value(int64_t{-2147483649}).TryGet<Weather>());
 
     const auto& type = engine::TypeOf<Weather>();
     EXPECT_EQ(type.Name(), "Weather");

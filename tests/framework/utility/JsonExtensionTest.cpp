@@ -255,6 +255,7 @@ TEST(JsonExtension, InputThatDoesNotFitTheTypesIsADecodeErrorNamingThePlace) {
         {R"({"Gold":"many"})", "JSON Gold: cannot convert"},
         {R"({"Gold":1.5})", "JSON Gold: cannot convert"},
         {R"({"Cover":"Paper"})", "JSON Cover: cannot convert"},
+        {R"({"Cover":4294967297})", "JSON Cover: cannot convert"},  // would wrap to Hard
         {R"({"Started":"yesterday"})", "JSON Started: \"yesterday\" is not a date-time"},
         {R"({"Length":"long"})", "JSON Length: \"long\" is not a time span"},
         {R"({"Pages":{"seven":{}}})", "JSON Pages.seven: the key \"seven\" is not a number"},
