@@ -30,7 +30,8 @@ engine::FileStatus MemoryFileSystem::Move(const std::filesystem::path& from, con
 }
 
 engine::FileStatus MemoryFileSystem::Remove(const std::filesystem::path& path) {
-    return Unsupported(engine::FileStep::Remove, path);
+    files_.erase(path);
+    return engine::FileOk();
 }
 
 engine::FileResult<std::unique_ptr<engine::IWritableFile>> MemoryFileSystem::OpenForWrite(

@@ -1,7 +1,7 @@
 #pragma once
 // A file system of files held in memory, for targets whose reader takes a path: the input is put
-// in place as a file and read from there, without touching the disk. Only reading is supported;
-// every other operation fails as a file operation does.
+// in place as a file and read from there, without touching the disk. Only reading and removing
+// are supported; every other operation fails as a file operation does.
 
 #include <filesystem>
 #include <map>
