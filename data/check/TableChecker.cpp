@@ -377,7 +377,8 @@ void TableChecker::CheckChatsOfTheReleasedStory() {
         }
         for (const auto& [npc, actions] : kWays) {
             for (const NPCTrackAction action : actions) {
-                if (!AnyRow(sections->NPCAppearLeaveChats(), [&](const NPCAppearLeaveChatData& row) {
+                // clang 14 cannot capture a structured binding; the init-capture names a copy.
+                if (!AnyRow(sections->NPCAppearLeaveChats(), [&, npc = npc](const NPCAppearLeaveChatData& row) {
                         return fits(row) && row.NPC() == npc && row.Action() == action;
                     })) {
                     report_.Add(FileOf(kSectionData), "NPCAppearLeaveChats",
@@ -433,7 +434,7 @@ void TableChecker::CheckSectionChats() {
     });
     for (const auto& [npc, actions] : kWays) {
         for (const NPCTrackAction action : actions) {
-            if (!AnyRow(table->NPCAppearLeaveChats(), [&](const NPCAppearLeaveChatData& row) {
+            if (!AnyRow(table->NPCAppearLeaveChats(), [&, npc = npc](const NPCAppearLeaveChatData& row) {
                     return row.NPC() == npc && row.Action() == action;
                 })) {
                 report_.Add(file, "NPCAppearLeaveChats", "no " + EnumName(action) + " chat for " + EnumName(npc));
