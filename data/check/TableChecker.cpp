@@ -98,36 +98,7 @@ constexpr const char* kNewUserData = "Local/NewUserData";
 
 const std::vector<TableChecker::Table>& TableChecker::Tables() {
     static const std::vector<Table> tables = [] {
-        const std::array<const engine::TypeInfo*, GameDataSet::kTableCount> types = {
-            &KPIContainer::StaticType(),
-            &CurrencyItemContainer::StaticType(),
-            &CharacterItemContainer::StaticType(),
-            &LevelContainer::StaticType(),
-            &FragmentItemContainer::StaticType(),
-            &EndlessDataContainer::StaticType(),
-            &AdvertisementContainer::StaticType(),
-            &ShopItemContainer::StaticType(),
-            &ReviveItemContainer::StaticType(),
-            &DailyRewardContainer::StaticType(),
-            &MissionContainer::StaticType(),
-            &PlayerLevelDataContainer::StaticType(),
-            &WeatherAndDateEventDataContainer::StaticType(),
-            &QueryItemContainer::StaticType(),
-            &ClothespressContainer::StaticType(),
-            &BookContainer::StaticType(),
-            &WelfareContainer::StaticType(),
-            &SectionContainer::StaticType(),
-            &GiftContainer::StaticType(),
-            &AlbumContainer::StaticType(),
-            &TravelContainer::StaticType(),
-            &TouchChatContainer::StaticType(),
-            &AnimationContainer::StaticType(),
-            &NPCContainer::StaticType(),
-            &DailyChatContainer::StaticType(),
-            &CustomChatContainer::StaticType(),
-            &BgCharacterContainer::StaticType(),
-            &NPCNoteContainer::StaticType(),
-        };
+        const auto& types = GameDataSet::TableTypes();
         std::vector<Table> list;
         for (size_t i = 0; i < types.size(); ++i) list.push_back({GameDataSet::TablePaths()[i], types[i]});
         return list;

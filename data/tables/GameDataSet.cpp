@@ -1,6 +1,7 @@
 #include "data/tables/GameDataSet.h"
 
 #include <algorithm>
+#include <cassert>
 #include <functional>
 #include <stdexcept>
 #include <string_view>
@@ -185,6 +186,7 @@ private:
     template <class C>
     C& Open(size_t number) {
         current_ = number;
+        assert(&C::StaticType() == TableTypes()[number - 1]);
         std::shared_ptr<C> container = dm_.Load<C>(kTablePaths[number - 1]);
         if (!container) throw LoadStopped("the table could not be loaded");
         set_.tables_[number - 1] = container;
@@ -622,6 +624,40 @@ private:
 };
 
 const std::array<const char*, GameDataSet::kTableCount>& GameDataSet::TablePaths() { return kTablePaths; }
+
+const std::array<const engine::TypeInfo*, GameDataSet::kTableCount>& GameDataSet::TableTypes() {
+    static const std::array<const engine::TypeInfo*, kTableCount> types = {
+        &KPIContainer::StaticType(),
+        &CurrencyItemContainer::StaticType(),
+        &CharacterItemContainer::StaticType(),
+        &LevelContainer::StaticType(),
+        &FragmentItemContainer::StaticType(),
+        &EndlessDataContainer::StaticType(),
+        &AdvertisementContainer::StaticType(),
+        &ShopItemContainer::StaticType(),
+        &ReviveItemContainer::StaticType(),
+        &DailyRewardContainer::StaticType(),
+        &MissionContainer::StaticType(),
+        &PlayerLevelDataContainer::StaticType(),
+        &WeatherAndDateEventDataContainer::StaticType(),
+        &QueryItemContainer::StaticType(),
+        &ClothespressContainer::StaticType(),
+        &BookContainer::StaticType(),
+        &WelfareContainer::StaticType(),
+        &SectionContainer::StaticType(),
+        &GiftContainer::StaticType(),
+        &AlbumContainer::StaticType(),
+        &TravelContainer::StaticType(),
+        &TouchChatContainer::StaticType(),
+        &AnimationContainer::StaticType(),
+        &NPCContainer::StaticType(),
+        &DailyChatContainer::StaticType(),
+        &CustomChatContainer::StaticType(),
+        &BgCharacterContainer::StaticType(),
+        &NPCNoteContainer::StaticType(),
+    };
+    return types;
+}
 
 GameDataSet& GameDataSet::Instance() {
     static GameDataSet instance;

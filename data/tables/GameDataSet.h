@@ -66,6 +66,7 @@
 #include "data/tables/WeatherAndDateEventDataContainer.h"
 #include "data/tables/WelfareContainer.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/TypeInfo.h"
 #include "framework/utility/DataManager.h"
 
 namespace Vantor::Quillan {
@@ -84,6 +85,8 @@ public:
     static constexpr size_t kTableCount = 28;
     // The table assets in load order, as paths for the data loader.
     static const std::array<const char*, kTableCount>& TablePaths();
+    // The root record of each table, in the same order.
+    static const std::array<const engine::TypeInfo*, kTableCount>& TableTypes();
 
     // The game's instance, created empty.
     static GameDataSet& Instance();

@@ -27,41 +27,6 @@ namespace {
 
 constexpr std::size_t kTables = GameDataSet::kTableCount;
 
-// The root record of each table, in the load order of GameDataSet::TablePaths.
-const std::array<const engine::TypeInfo*, kTables>& TableTypes() {
-    static const std::array<const engine::TypeInfo*, kTables> types = {
-        &KPIContainer::StaticType(),
-        &CurrencyItemContainer::StaticType(),
-        &CharacterItemContainer::StaticType(),
-        &LevelContainer::StaticType(),
-        &FragmentItemContainer::StaticType(),
-        &EndlessDataContainer::StaticType(),
-        &AdvertisementContainer::StaticType(),
-        &ShopItemContainer::StaticType(),
-        &ReviveItemContainer::StaticType(),
-        &DailyRewardContainer::StaticType(),
-        &MissionContainer::StaticType(),
-        &PlayerLevelDataContainer::StaticType(),
-        &WeatherAndDateEventDataContainer::StaticType(),
-        &QueryItemContainer::StaticType(),
-        &ClothespressContainer::StaticType(),
-        &BookContainer::StaticType(),
-        &WelfareContainer::StaticType(),
-        &SectionContainer::StaticType(),
-        &GiftContainer::StaticType(),
-        &AlbumContainer::StaticType(),
-        &TravelContainer::StaticType(),
-        &TouchChatContainer::StaticType(),
-        &AnimationContainer::StaticType(),
-        &NPCContainer::StaticType(),
-        &DailyChatContainer::StaticType(),
-        &CustomChatContainer::StaticType(),
-        &BgCharacterContainer::StaticType(),
-        &NPCNoteContainer::StaticType(),
-    };
-    return types;
-}
-
 // A loader holding the fixture set; each input replaces one table and the fixture's is put back.
 class Tables {
 public:
@@ -77,7 +42,7 @@ public:
     }
 
     static const char* Path(std::size_t table) { return GameDataSet::TablePaths()[table]; }
-    static const engine::TypeInfo& Type(std::size_t table) { return *TableTypes()[table]; }
+    static const engine::TypeInfo& Type(std::size_t table) { return *GameDataSet::TableTypes()[table]; }
     std::string_view Fixture(std::size_t table) const { return fixtures_[table]->Text(); }
 
     void Load(std::size_t table, std::string_view json) {
