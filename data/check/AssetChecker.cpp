@@ -44,14 +44,6 @@ bool Decodes(engine::Resources& resources, const DataManager& dm, const std::str
     }
 }
 
-// The table at which a stopped load stopped, named in its message.
-std::string StoppedAt(const std::string& loadError) {
-    for (const char* path : GameDataSet::TablePaths()) {
-        if (loadError.find(std::string(" at ") + path + ":") != std::string::npos) return DataFile(path);
-    }
-    return DataFile("Common");
-}
-
 }  // namespace
 
 AssetReport AssetChecker::Check(const std::filesystem::path& assets) {
@@ -70,7 +62,7 @@ AssetReport AssetChecker::Check(const std::filesystem::path& assets) {
     }
 
     GameDataSet data;
-    if (tablesRead && !data.Init(dm)) report.Add(StoppedAt(data.LoadError()), "-", data.LoadError());
+    if (tablesRead && !data.Init(dm)) report.Add(DataFile(data.StoppedAt().empty() ? "Common" : data.StoppedAt()), "-", data.LoadError());
     TableChecker tables(data, dm, report);
     if (data.initialized()) {
         tables.Check();

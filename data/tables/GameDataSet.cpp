@@ -676,17 +676,22 @@ bool GameDataSet::Init(DataManager& dm) {
 
 bool GameDataSet::LoadData() {
     loadError_.clear();
+    stoppedAt_.clear();
     Loader loader(*this, *dm_);
+    const auto stopped = [&](const char* reason) {
+        stoppedAt_ = loader.CurrentTable();
+        loadError_ = engine::Format("Static tables stopped at {0}: {1}", stoppedAt_, reason);
+        logger.Error("{0}", loadError_);
+        return false;
+    };
     try {
         loader.Run();
         return true;
     } catch (const LoadStopped& stop) {
-        loadError_ = engine::Format("Static tables stopped at {0}: {1}", loader.CurrentTable(), stop.what());
+        return stopped(stop.what());
     } catch (const engine::Error& error) {
-        loadError_ = engine::Format("Static tables stopped at {0}: {1}", loader.CurrentTable(), error.what());
+        return stopped(error.what());
     }
-    logger.Error("{0}", loadError_);
-    return false;
 }
 
 namespace {

@@ -99,6 +99,8 @@ public:
     bool initialized() const { return initialized_; }
     // Why the last load stopped; empty when it did not.
     const std::string& LoadError() const { return loadError_; }
+    // The table path the last load stopped at; empty when it did not stop.
+    const std::string& StoppedAt() const { return stoppedAt_; }
 
     // The wardrobe's map of worn clothing models to their drawables, for GetTouchPartData; not
     // owned, nullptr to remove. Without one the map is empty.
@@ -310,6 +312,7 @@ private:
     bool initialized_ = false;
     DataManager* dm_ = nullptr;
     std::string loadError_;
+    std::string stoppedAt_;
     // Which tables had their indexes set up by the last load.
     std::array<bool, kTableCount> tableStarted_{};
     // The loaded containers, which own the rows the indexes point at.

@@ -63,6 +63,7 @@ TEST_F(GameDataSetTest, TheFixtureSetLoadsOnce) {
     ASSERT_TRUE(Init()) << data_.LoadError();
     EXPECT_TRUE(data_.initialized());
     EXPECT_EQ(data_.LoadError(), "");
+    EXPECT_EQ(data_.StoppedAt(), "");
     EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
     EXPECT_EQ(Reads(), 28);
     EXPECT_TRUE(Init());
@@ -357,6 +358,7 @@ TEST(GameDataSet, ATableThatCannotBeReadIsAReportedFailure) {
         EXPECT_FALSE(data.Init(dm));
         EXPECT_FALSE(data.initialized());
         EXPECT_EQ(data.LoadError(), std::string("Static tables stopped at Common/") + c.table + ": " + c.reason);
+        EXPECT_EQ(data.StoppedAt(), std::string("Common/") + c.table);
         EXPECT_EQ(log.Count(data.LoadError()), 1u);
         EXPECT_EQ(data.StyleDictionart().Count(), c.number > 15 ? 13u : 0u);
         EXPECT_EQ(data.NpcNoteId2DataDic().Count(), 0u) << "the tables after it stay unset";
