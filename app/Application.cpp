@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/check/AssetChecker.h"
+#include "check/AssetChecker.h"
 #include "engine/core/Error.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/io/DataFolder.h"
@@ -15,7 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneList.h"
 #include "engine/web/IWebClient.h"
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 
 namespace Vantor::Quillan {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "data/tables/GameDataSet.h"
 #include "engine/io/PosixFileSystem.h"
-#include "framework/utility/Json.h"
+#include "framework/json/Json.h"
 
 namespace {
 

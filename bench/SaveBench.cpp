@@ -21,7 +21,7 @@
 #include "data/documents/NoteMessage.h"
 #include "engine/io/PosixFileSystem.h"
 #include "engine/resources/Resources.h"
-#include "framework/utility/DataManager.h"
+#include "framework/loading/DataManager.h"
 #include "services/save/DatabaseService.h"
 #include "services/save/SaveEncryption.h"
 

@@ -23,8 +23,8 @@
 
 #include "data/story/AllGameData.h"
 #include "engine/io/PosixFileSystem.h"
-#include "framework/utility/DataManager.h"
-#include "framework/utility/Json.h"
+#include "framework/loading/DataManager.h"
+#include "framework/json/Json.h"
 
 namespace {
 

@@ -20,9 +20,9 @@ function(quillan_layer target)
 endfunction()
 
 # Classes register themselves by name for scene data, and nothing else may reference them, so an
-# executable links every layer whole.
+# executable links every layer whole (the content checker, which registers nothing, is linked as usual).
 function(quillan_link_layers target)
-  target_link_libraries(${target} PRIVATE quillan_game)
+  target_link_libraries(${target} PRIVATE quillan_check)
   set(whole "")
   foreach(layer quillan_engine quillan_framework quillan_data quillan_services quillan_game)
     get_target_property(kind ${layer} TYPE)

@@ -5,8 +5,8 @@
 #include "data/story/SectionList.h"
 #include "engine/core/Error.h"
 #include "framework/localization/LanguageValueContainer.h"
-#include "framework/utility/EngineLogger.h"
-#include "framework/utility/JsonExtension.h"
+#include "framework/log/EngineLogger.h"
+#include "framework/json/JsonExtension.h"
 
 namespace Vantor::Quillan {
 

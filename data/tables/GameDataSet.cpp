@@ -11,7 +11,7 @@
 #include "engine/core/Value.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 
 namespace Vantor::Quillan {
 

@@ -6,7 +6,7 @@
 #include "engine/text/Format.h"
 #include "framework/localization/TranslationKeyContainer.h"
 #include "framework/localization/TranslationValueContainer.h"
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 
 namespace Vantor {
 

@@ -36,7 +36,7 @@
 #include "framework/localization/ILocalizedSpriteContainer.h"
 #include "framework/localization/Language.h"
 #include "framework/localization/LanguageFlag.h"
-#include "framework/utility/DataManager.h"
+#include "framework/loading/DataManager.h"
 
 namespace Vantor {
 

@@ -49,7 +49,7 @@
 #include "framework/messages/MessageBuffer.h"
 #include "framework/messages/ObjectWrapper.h"
 #include "framework/messages/WireCodec.h"
-#include "framework/utility/JsonExtension.h"
+#include "framework/json/JsonExtension.h"
 
 namespace Vantor {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/text/Format.h"
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 
 namespace Vantor {
 namespace {

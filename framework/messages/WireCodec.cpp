@@ -6,8 +6,8 @@
 #include "engine/text/Format.h"
 #include "engine/time/WallClock.h"
 #include "framework/messages/ObjectWrapper.h"
-#include "framework/utility/AllowedTypes.h"
-#include "framework/utility/JsonExtension.h"
+#include "framework/json/AllowedTypes.h"
+#include "framework/json/JsonExtension.h"
 
 namespace Vantor {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/io/FileResult.h"
 #include "engine/io/IFileSystem.h"
 #include "engine/io/PosixFileSystem.h"
-#include "framework/utility/JsonExtension.h"
+#include "framework/json/JsonExtension.h"
 
 namespace Vantor {
 

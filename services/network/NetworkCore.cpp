@@ -7,7 +7,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Value.h"
 #include "engine/text/Format.h"
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 #include "services/client/ClientServiceMsgType.h"
 #include "services/network/UdpTransport.h"
 

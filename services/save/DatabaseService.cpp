@@ -8,8 +8,8 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/PosixFileSystem.h"
 #include "engine/time/DateTime.h"
-#include "framework/utility/EngineLogger.h"
-#include "framework/utility/JsonExtension.h"
+#include "framework/log/EngineLogger.h"
+#include "framework/json/JsonExtension.h"
 #include "services/save/EncryptionService.h"
 
 namespace Vantor::Quillan {

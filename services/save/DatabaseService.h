@@ -54,7 +54,7 @@
 #include "data/documents/Version.h"
 #include "engine/core/Object.h"
 #include "engine/io/IFileSystem.h"
-#include "framework/utility/DataManager.h"
+#include "framework/loading/DataManager.h"
 #include "services/save/GameSaveManager.h"
 #include "services/save/Metadata.h"
 #include "services/save/SaveEncryption.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/crypto/Crypto.h"
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 
 namespace Vantor::Quillan {
 namespace {

@@ -1,6 +1,6 @@
 #include "services/save/GameSave.h"
 
-#include "framework/utility/JsonExtension.h"
+#include "framework/json/JsonExtension.h"
 #include "services/save/DatabaseService.h"
 
 namespace Vantor::Quillan {

@@ -1,6 +1,6 @@
 #include "services/save/GameSaveManager.h"
 
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 #include "services/save/GameSaveV100.h"
 #include "services/save/GameSaveV101.h"
 

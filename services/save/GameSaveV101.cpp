@@ -1,6 +1,6 @@
 #include "services/save/GameSaveV101.h"
 
-#include "framework/utility/JsonExtension.h"
+#include "framework/json/JsonExtension.h"
 #include "services/save/GameSaveV100.h"
 
 namespace Vantor::Quillan {

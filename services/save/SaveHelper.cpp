@@ -5,7 +5,7 @@
 #include "engine/core/Error.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/text/Format.h"
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 
 namespace Vantor::Quillan {
 namespace {

@@ -22,7 +22,7 @@
 #include "engine/crypto/HmacSha1.h"
 #include "engine/io/FileResult.h"
 #include "engine/io/IFileSystem.h"
-#include "framework/utility/JsonExtension.h"
+#include "framework/json/JsonExtension.h"
 #include "services/save/SaveEncryption.h"
 
 namespace Vantor::Quillan {

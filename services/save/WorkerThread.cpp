@@ -5,7 +5,7 @@
 #include <exception>
 #include <utility>
 
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 
 namespace Vantor::Quillan {
 namespace {

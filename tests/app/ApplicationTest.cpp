@@ -10,7 +10,7 @@
 #include "engine/loop/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 #include "tests/support/TempFolder.h"
 
 namespace apptest {

@@ -17,7 +17,7 @@
 #include "engine/io/PosixFileSystem.h"
 #include "engine/resources/Asset.h"
 #include "engine/resources/Resources.h"
-#include "framework/utility/DataManager.h"
+#include "framework/loading/DataManager.h"
 #include "tests/fuzz/FuzzHarness.h"
 
 using Vantor::DataManager;

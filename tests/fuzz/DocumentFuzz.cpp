@@ -22,7 +22,7 @@
 #include "engine/core/Error.h"
 #include "engine/time/DateTime.h"
 #include "framework/messages/MessageBuffer.h"
-#include "framework/utility/JsonExtension.h"
+#include "framework/json/JsonExtension.h"
 #include "tests/fuzz/FuzzHarness.h"
 #include "tests/fuzz/SavedDocuments.h"
 

@@ -20,7 +20,7 @@
 #include "data/documents/State.h"
 #include "data/documents/Version.h"
 #include "engine/core/TypeInfo.h"
-#include "framework/utility/JsonExtension.h"
+#include "framework/json/JsonExtension.h"
 #include "services/save/Metadata.h"
 #include "services/save/SaveEncryption.h"
 #include "services/save/SaveHelper.h"

@@ -24,9 +24,9 @@
 #include "engine/resources/Resources.h"
 #include "framework/localization/Language.h"
 #include "framework/localization/Localization.h"
-#include "framework/utility/DataManager.h"
-#include "framework/utility/Json.h"
-#include "framework/utility/JsonExtension.h"
+#include "framework/loading/DataManager.h"
+#include "framework/json/Json.h"
+#include "framework/json/JsonExtension.h"
 #include "tests/fuzz/FuzzHarness.h"
 #include "tests/fuzz/MemoryFileSystem.h"
 

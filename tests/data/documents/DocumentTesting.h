@@ -17,8 +17,8 @@
 #include "framework/binding/NotifyCollectionChangedEventArgs.h"
 #include "framework/messages/IMessage.h"
 #include "framework/messages/MessageBuffer.h"
-#include "framework/utility/Json.h"
-#include "framework/utility/JsonExtension.h"
+#include "framework/json/Json.h"
+#include "framework/json/JsonExtension.h"
 
 namespace documenttest {
 

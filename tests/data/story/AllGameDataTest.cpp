@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/io/PosixFileSystem.h"
-#include "framework/utility/DataManager.h"
+#include "framework/loading/DataManager.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempFolder.h"

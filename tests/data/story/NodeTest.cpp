@@ -4,7 +4,7 @@
 
 #include "framework/messages/MessageBuffer.h"
 #include "framework/messages/NetBufferExtension.h"
-#include "framework/utility/JsonExtension.h"
+#include "framework/json/JsonExtension.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/io/PosixFileSystem.h"
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempFolder.h"

@@ -6,8 +6,8 @@
 
 #include "data/tables/Range.h"
 #include "data/tables/Reward.h"
-#include "data/tables/ShopItemData.h"
-#include "framework/utility/JsonExtension.h"
+#include "data/tables/economy/ShopItemData.h"
+#include "framework/json/JsonExtension.h"
 
 namespace Vantor::Quillan {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/io/PosixFileSystem.h"
 #include "engine/text/Format.h"
 #include "framework/localization/TranslationKeyContainer.h"
-#include "framework/utility/EngineLogger.h"
-#include "framework/utility/JsonExtension.h"
+#include "framework/log/EngineLogger.h"
+#include "framework/json/JsonExtension.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/TempFolder.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/utility/JsonExtension.h"
+#include "framework/json/JsonExtension.h"
 #include "tests/framework/messages/TestRecords.h"
 
 namespace {

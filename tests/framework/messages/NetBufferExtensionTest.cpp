@@ -11,7 +11,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/time/ScopedWallClock.h"
-#include "framework/utility/AllowedTypes.h"
+#include "framework/json/AllowedTypes.h"
 #include "tests/framework/messages/TestRecords.h"
 
 namespace netbuffertest {

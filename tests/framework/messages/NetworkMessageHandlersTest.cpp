@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Error.h"
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 #include "tests/support/CapturingLogSink.h"
 
 using Vantor::EngineLogger;

@@ -9,7 +9,7 @@
 
 #include "engine/core/Error.h"
 #include "framework/messages/MessageCodec.h"
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 #include "services/network/MemoryTransport.h"
 #include "services/network/NetworkCore.h"
 #include "tests/services/client/ServiceSamples.h"

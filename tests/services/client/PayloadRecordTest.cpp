@@ -6,7 +6,7 @@
 
 #include "framework/messages/MessageBuffer.h"
 #include "framework/messages/NetBufferExtension.h"
-#include "framework/utility/JsonExtension.h"
+#include "framework/json/JsonExtension.h"
 #include "services/client/FreeGachaboxCountdownMessage.h"
 #include "services/client/LevelEndMessage.h"
 #include "tests/services/client/ServiceSamples.h"

@@ -24,7 +24,7 @@
 #include "services/client/ServiceArgument.h"
 #include "services/client/ServiceOperation.h"
 
-#include "framework/utility/JsonExtension.h"
+#include "framework/json/JsonExtension.h"
 #include "data/story/Node.h"
 #include "services/client/AccountArgs.h"
 #include "services/client/FreeGachaboxCountdownMessage.h"

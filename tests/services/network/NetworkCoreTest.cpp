@@ -11,7 +11,7 @@
 #include "data/documents/DocumentBuffers.h"
 #include "engine/core/Error.h"
 #include "framework/messages/MessageCodec.h"
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 #include "services/network/MemoryTransport.h"
 #include "tests/support/CapturingLogSink.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/messages/MessageCodec.h"
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 #include "services/network/NetworkCore.h"
 #include "tests/services/network/UdpTestServer.h"
 #include "tests/support/CapturingLogSink.h"

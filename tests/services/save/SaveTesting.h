@@ -14,7 +14,7 @@
 #include "data/documents/NewUserData.h"
 #include "engine/io/IFileSystem.h"
 #include "engine/io/PosixFileSystem.h"
-#include "framework/utility/DataManager.h"
+#include "framework/loading/DataManager.h"
 #include "services/save/SaveEncryption.h"
 #include "tests/support/ForwardingFileSystem.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/story/Node.h"
-#include "framework/utility/EngineLogger.h"
+#include "framework/log/EngineLogger.h"
 #include "services/client/ClientService.h"
 #include "services/network/NetworkCore.h"
 #include "services/server/LocalServer.h"

@@ -1,7 +1,0 @@
-#include "data/tables/AdGachaboxEntry.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(AdGachaboxEntry)
-
-}  // namespace Vantor::Quillan

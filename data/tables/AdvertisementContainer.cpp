@@ -1,7 +1,0 @@
-#include "data/tables/AdvertisementContainer.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(AdvertisementContainer)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/AdvertisementItem.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(AdvertisementItem)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/AlbumContainer.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(AlbumContainer)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/BackGameChatData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(BackGameChatData)
-
-}  // namespace Vantor::Quillan

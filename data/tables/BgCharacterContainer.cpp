@@ -1,7 +1,0 @@
-#include "data/tables/BgCharacterContainer.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(BgCharacterContainer)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/BgCharacterTypeData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(BgCharacterTypeData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/BgInfoChatData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(BgInfoChatData)
-
-}  // namespace Vantor::Quillan

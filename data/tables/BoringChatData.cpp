@@ -1,7 +1,0 @@
-#include "data/tables/BoringChatData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(BoringChatData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/CDTimeLearnChatData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(CDTimeLearnChatData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/ChapterData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(ChapterData)
-
-}  // namespace Vantor::Quillan

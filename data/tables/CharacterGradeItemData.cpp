@@ -1,7 +1,0 @@
-#include "data/tables/CharacterGradeItemData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(CharacterGradeItemData)
-
-}  // namespace Vantor::Quillan

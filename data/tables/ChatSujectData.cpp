@@ -1,7 +1,0 @@
-#include "data/tables/ChatSujectData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(ChatSujectData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/CurrencyItemData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(CurrencyItemData)
-
-}  // namespace Vantor::Quillan

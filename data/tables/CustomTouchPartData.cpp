@@ -1,7 +1,0 @@
-#include "data/tables/CustomTouchPartData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(CustomTouchPartData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/DailyRewardContainer.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(DailyRewardContainer)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/DailyRewardData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(DailyRewardData)
-
-}  // namespace Vantor::Quillan

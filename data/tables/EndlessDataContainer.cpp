@@ -1,7 +1,0 @@
-#include "data/tables/EndlessDataContainer.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(EndlessDataContainer)
-
-}  // namespace Vantor::Quillan

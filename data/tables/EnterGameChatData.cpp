@@ -1,7 +1,0 @@
-#include "data/tables/EnterGameChatData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(EnterGameChatData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/ExtraValue.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(ExtraValue)
-
-}  // namespace Vantor::Quillan

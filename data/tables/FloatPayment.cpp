@@ -1,7 +1,0 @@
-#include "data/tables/FloatPayment.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(FloatPayment)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/FragmentItemContainer.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(FragmentItemContainer)
-
-}  // namespace Vantor::Quillan

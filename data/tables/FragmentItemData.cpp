@@ -1,7 +1,0 @@
-#include "data/tables/FragmentItemData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(FragmentItemData)
-
-}  // namespace Vantor::Quillan

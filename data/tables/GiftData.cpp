@@ -1,7 +1,0 @@
-#include "data/tables/GiftData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(GiftData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/LevelData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(LevelData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/MailTemplateData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(MailTemplateData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/MaterialConfigItem.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(MaterialConfigItem)
-
-}  // namespace Vantor::Quillan

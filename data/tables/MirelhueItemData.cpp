@@ -1,7 +1,0 @@
-#include "data/tables/MirelhueItemData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(MirelhueItemData)
-
-}  // namespace Vantor::Quillan

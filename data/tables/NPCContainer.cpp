@@ -1,7 +1,0 @@
-#include "data/tables/NPCContainer.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(NPCContainer)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/NPCData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(NPCData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/NPCNoteContainer.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(NPCNoteContainer)
-
-}  // namespace Vantor::Quillan

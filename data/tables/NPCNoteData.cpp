@@ -1,7 +1,0 @@
-#include "data/tables/NPCNoteData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(NPCNoteData)
-
-}  // namespace Vantor::Quillan

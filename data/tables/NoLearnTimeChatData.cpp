@@ -1,7 +1,0 @@
-#include "data/tables/NoLearnTimeChatData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(NoLearnTimeChatData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/NoTimeGoOutChatData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(NoTimeGoOutChatData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/NotSearchChatData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(NotSearchChatData)
-
-}  // namespace Vantor::Quillan

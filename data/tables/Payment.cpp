@@ -1,7 +1,0 @@
-#include "data/tables/Payment.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(Payment)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/PetTouchLeadChatData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(PetTouchLeadChatData)
-
-}  // namespace Vantor::Quillan

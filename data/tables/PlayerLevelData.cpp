@@ -1,7 +1,0 @@
-#include "data/tables/PlayerLevelData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(PlayerLevelData)
-
-}  // namespace Vantor::Quillan

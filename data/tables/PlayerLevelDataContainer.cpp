@@ -1,7 +1,0 @@
-#include "data/tables/PlayerLevelDataContainer.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(PlayerLevelDataContainer)
-
-}  // namespace Vantor::Quillan

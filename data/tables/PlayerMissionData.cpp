@@ -1,7 +1,0 @@
-#include "data/tables/PlayerMissionData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(PlayerMissionData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/QueryItemContainer.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(QueryItemContainer)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/ReviveItemData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(ReviveItemData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/SearchWordsData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(SearchWordsData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/ShopItemContainer.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(ShopItemContainer)
-
-}  // namespace Vantor::Quillan

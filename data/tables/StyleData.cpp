@@ -1,7 +1,0 @@
-#include "data/tables/StyleData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(StyleData)
-
-}  // namespace Vantor::Quillan

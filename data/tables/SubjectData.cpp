@@ -1,7 +1,0 @@
-#include "data/tables/SubjectData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(SubjectData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/SwipeChatData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(SwipeChatData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/TouchChatContainer.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(TouchChatContainer)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/TouchData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(TouchData)
-
-}  // namespace Vantor::Quillan

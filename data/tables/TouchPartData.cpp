@@ -1,7 +1,0 @@
-#include "data/tables/TouchPartData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(TouchPartData)
-
-}  // namespace Vantor::Quillan

@@ -1,7 +1,0 @@
-#include "data/tables/WeatherAndDateEventData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(WeatherAndDateEventData)
-
-}  // namespace Vantor::Quillan

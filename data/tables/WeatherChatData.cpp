@@ -1,7 +1,0 @@
-#include "data/tables/WeatherChatData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(WeatherChatData)
-
-}  // namespace Vantor::Quillan

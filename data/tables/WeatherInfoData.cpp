@@ -1,7 +1,0 @@
-#include "data/tables/WeatherInfoData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(WeatherInfoData)
-
-}  // namespace Vantor::Quillan

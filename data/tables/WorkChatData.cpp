@@ -1,7 +1,0 @@
-#include "data/tables/WorkChatData.h"
-
-namespace Vantor::Quillan {
-
-ENGINE_REGISTER(WorkChatData)
-
-}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/activities/BookData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(BookData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/activities/LearnLevelChat.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(LearnLevelChat)
+
+}  // namespace Vantor::Quillan

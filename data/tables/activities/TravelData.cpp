@@ -1,0 +1,7 @@
+#include "data/tables/activities/TravelData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(TravelData)
+
+}  // namespace Vantor::Quillan

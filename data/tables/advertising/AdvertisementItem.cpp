@@ -1,0 +1,7 @@
+#include "data/tables/advertising/AdvertisementItem.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(AdvertisementItem)
+
+}  // namespace Vantor::Quillan

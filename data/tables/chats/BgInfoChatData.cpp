@@ -1,0 +1,7 @@
+#include "data/tables/chats/BgInfoChatData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(BgInfoChatData)
+
+}  // namespace Vantor::Quillan

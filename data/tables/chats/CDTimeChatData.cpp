@@ -1,0 +1,7 @@
+#include "data/tables/chats/CDTimeChatData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(CDTimeChatData)
+
+}  // namespace Vantor::Quillan

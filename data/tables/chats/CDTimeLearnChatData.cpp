@@ -1,0 +1,7 @@
+#include "data/tables/chats/CDTimeLearnChatData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(CDTimeLearnChatData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/chats/CustomChatContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(CustomChatContainer)
+
+}  // namespace Vantor::Quillan

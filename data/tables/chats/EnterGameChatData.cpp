@@ -1,0 +1,7 @@
+#include "data/tables/chats/EnterGameChatData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(EnterGameChatData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/chats/NotSearchChatData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(NotSearchChatData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/chats/PetTouchLeadChatData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(PetTouchLeadChatData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/chats/PetTouchPetChatData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(PetTouchPetChatData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/chats/QueryData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(QueryData)
+
+}  // namespace Vantor::Quillan

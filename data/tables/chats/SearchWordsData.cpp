@@ -1,0 +1,7 @@
+#include "data/tables/chats/SearchWordsData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(SearchWordsData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/chats/TouchChatContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(TouchChatContainer)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/economy/CurrencyItemData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(CurrencyItemData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/economy/ReviveItemData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(ReviveItemData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/levels/EndlessDataContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(EndlessDataContainer)
+
+}  // namespace Vantor::Quillan

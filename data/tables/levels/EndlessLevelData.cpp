@@ -1,0 +1,7 @@
+#include "data/tables/levels/EndlessLevelData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(EndlessLevelData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/levels/LevelChapterData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(LevelChapterData)
+
+}  // namespace Vantor::Quillan

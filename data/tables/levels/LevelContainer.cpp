@@ -1,0 +1,7 @@
+#include "data/tables/levels/LevelContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(LevelContainer)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/levels/LevelData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(LevelData)
+
+}  // namespace Vantor::Quillan

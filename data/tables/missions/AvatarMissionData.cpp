@@ -1,0 +1,7 @@
+#include "data/tables/missions/AvatarMissionData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(AvatarMissionData)
+
+}  // namespace Vantor::Quillan

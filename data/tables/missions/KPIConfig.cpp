@@ -1,0 +1,7 @@
+#include "data/tables/missions/KPIConfig.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(KPIConfig)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/missions/KPIContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(KPIContainer)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/missions/LadderGroupData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(LadderGroupData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/missions/MissionContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(MissionContainer)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/missions/PlayerLevelData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(PlayerLevelData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/missions/PlayerLevelDataContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(PlayerLevelDataContainer)
+
+}  // namespace Vantor::Quillan

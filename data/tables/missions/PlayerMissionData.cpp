@@ -1,0 +1,7 @@
+#include "data/tables/missions/PlayerMissionData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(PlayerMissionData)
+
+}  // namespace Vantor::Quillan

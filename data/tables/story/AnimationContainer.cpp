@@ -1,0 +1,7 @@
+#include "data/tables/story/AnimationContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(AnimationContainer)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/story/ChapterData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(ChapterData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/story/NPCNoteData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(NPCNoteData)
+
+}  // namespace Vantor::Quillan

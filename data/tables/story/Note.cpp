@@ -1,0 +1,7 @@
+#include "data/tables/story/Note.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(Note)
+
+}  // namespace Vantor::Quillan

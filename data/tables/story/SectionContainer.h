@@ -1,0 +1,32 @@
+#pragma once
+// SectionContainer: the root record of the table "Common/SectionData": story chapters, sections and their chats.
+
+#include <cstdint>
+#include <memory>
+
+#include "data/tables/chats/BgInfoChatData.h"
+#include "data/tables/chats/CDTimeChatData.h"
+#include "data/tables/story/ChapterData.h"
+#include "data/tables/chats/NPCAppearLeaveChatData.h"
+#include "data/tables/chats/PetTouchLeadChatData.h"
+#include "data/tables/chats/PetTouchPetChatData.h"
+#include "data/tables/story/SectionData.h"
+#include "data/tables/TableRecord.h"
+#include "engine/core/List.h"
+
+namespace Vantor::Quillan {
+
+#define QUILLAN_SECTION_CONTAINER_MEMBERS(X) \
+    X(List, Chapters,            engine::List<std::shared_ptr<::Vantor::Quillan::ChapterData>>) \
+    X(List, Sections,            engine::List<std::shared_ptr<::Vantor::Quillan::SectionData>>) \
+    X(List, CDTimeChats,         engine::List<std::shared_ptr<::Vantor::Quillan::CDTimeChatData>>) \
+    X(List, BgInfoChats,         engine::List<std::shared_ptr<::Vantor::Quillan::BgInfoChatData>>) \
+    X(List, NPCAppearLeaveChats, engine::List<std::shared_ptr<::Vantor::Quillan::NPCAppearLeaveChatData>>) \
+    X(List, PetTouchLeadChats,   engine::List<std::shared_ptr<::Vantor::Quillan::PetTouchLeadChatData>>) \
+    X(List, PetTouchPetChats,    engine::List<std::shared_ptr<::Vantor::Quillan::PetTouchPetChatData>>)
+
+class SectionContainer final : public engine::Object {
+    QUILLAN_TABLE_RECORD(SectionContainer, engine::Object, QUILLAN_SECTION_CONTAINER_MEMBERS)
+};
+
+}  // namespace Vantor::Quillan

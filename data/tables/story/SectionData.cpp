@@ -1,0 +1,7 @@
+#include "data/tables/story/SectionData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(SectionData)
+
+}  // namespace Vantor::Quillan

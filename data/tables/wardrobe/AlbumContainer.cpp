@@ -1,0 +1,7 @@
+#include "data/tables/wardrobe/AlbumContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(AlbumContainer)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/wardrobe/AlbumData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(AlbumData)
+
+}  // namespace Vantor::Quillan

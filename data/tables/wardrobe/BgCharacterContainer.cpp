@@ -1,0 +1,7 @@
+#include "data/tables/wardrobe/BgCharacterContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(BgCharacterContainer)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/wardrobe/BgCharacterData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(BgCharacterData)
+
+}  // namespace Vantor::Quillan

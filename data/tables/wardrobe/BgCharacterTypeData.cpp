@@ -1,0 +1,7 @@
+#include "data/tables/wardrobe/BgCharacterTypeData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(BgCharacterTypeData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/wardrobe/CharacterItemContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(CharacterItemContainer)
+
+}  // namespace Vantor::Quillan

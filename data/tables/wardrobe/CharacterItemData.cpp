@@ -1,0 +1,7 @@
+#include "data/tables/wardrobe/CharacterItemData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(CharacterItemData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/wardrobe/ClothespressContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(ClothespressContainer)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/wardrobe/GiftContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(GiftContainer)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/wardrobe/GiftData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(GiftData)
+
+}  // namespace Vantor::Quillan

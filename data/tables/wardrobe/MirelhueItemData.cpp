@@ -1,0 +1,7 @@
+#include "data/tables/wardrobe/MirelhueItemData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(MirelhueItemData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/wardrobe/PartData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(PartData)
+
+}  // namespace Vantor::Quillan

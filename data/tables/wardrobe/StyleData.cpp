@@ -1,0 +1,7 @@
+#include "data/tables/wardrobe/StyleData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(StyleData)
+
+}  // namespace Vantor::Quillan

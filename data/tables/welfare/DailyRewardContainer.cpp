@@ -1,0 +1,7 @@
+#include "data/tables/welfare/DailyRewardContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(DailyRewardContainer)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/welfare/DailyRewardData.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(DailyRewardData)
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,7 @@
+#include "data/tables/welfare/GachaboxConfig.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(GachaboxConfig)
+
+}  // namespace Vantor::Quillan

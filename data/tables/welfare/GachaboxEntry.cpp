@@ -1,0 +1,7 @@
+#include "data/tables/welfare/GachaboxEntry.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(GachaboxEntry)
+
+}  // namespace Vantor::Quillan

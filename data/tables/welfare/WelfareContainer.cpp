@@ -1,0 +1,7 @@
+#include "data/tables/welfare/WelfareContainer.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(WelfareContainer)
+
+}  // namespace Vantor::Quillan
