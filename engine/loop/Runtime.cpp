@@ -1,12 +1,9 @@
 #include "engine/loop/Runtime.h"
 
-#include <algorithm>
 #include <exception>
+#include <vector>
 
-#include "engine/core/TypeInfo.h"
 #include "engine/log/Log.h"
-#include "engine/scene/SceneObjectCopier.h"
-#include "engine/text/Format.h"
 #include "engine/thread/MainThreadQueue.h"
 
 namespace engine {
@@ -18,146 +15,39 @@ std::vector<Runtime*>& LiveRuntimes() {
     return live;
 }
 
-// Visits the components attached when the pass began; the list may grow meanwhile.
-template <class Visit>
-void VisitAttached(const std::vector<Component*>& components, Visit&& visit) {
-    const size_t count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (Component* component = components[i]) visit(*component);
-    }
-}
-
 }  // namespace
 
-Runtime::Runtime(uint64_t randomSeed) : random_(randomSeed), routines_(time_) {
-    scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, "Persistent", true)));
-    persistent_ = scenes_.back().get();
-    active_ = &CreateScene("Untitled");
-    LiveRuntimes().push_back(this);
-}
+Runtime::Runtime(uint64_t randomSeed) : random_(randomSeed) { LiveRuntimes().push_back(this); }
 
 Runtime::~Runtime() {
-    // Loaded scenes first, then the persistent one, whose objects may serve the others to the end.
-    // Indexes, not iterators: an OnDestroyed may still create a scene.
-    for (size_t pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < scenes_.size(); ++i) {
-            Scene& scene = *scenes_[i];
-            if (scene.IsPersistent() != (pass == 1)) continue;
-            while (!scene.roots_.empty()) DestroyNow(*scene.roots_.front());
-        }
-    }
-    routines_.StopEverything();
+    // Still current while the objects go, so their OnDestroyed sees this runtime.
+    DestroyEverything();
     std::erase(LiveRuntimes(), this);
 }
 
 Runtime* Runtime::Current() { return LiveRuntimes().empty() ? nullptr : LiveRuntimes().back(); }
 
-// ---- scenes and objects ----
-
-void Runtime::SetActiveScene(Scene& scene) {
-    if (&scene.GetRuntime() != this || scene.IsPersistent() || scene.IsUnloading()) {
-        throw ArgumentError("scene '" + scene.Name() + "' cannot be the active scene");
-    }
-    active_ = &scene;
-}
-
-Scene& Runtime::CreateScene(std::string name) {
-    scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, std::move(name), false)));
-    return *scenes_.back();
-}
-
-Scene* Runtime::FindScene(std::string_view name) const {
-    for (const auto& scene : scenes_) {
-        if (scene->Name() == name && !scene->IsUnloading()) return scene.get();
-    }
-    return nullptr;
-}
-
-Scene& Runtime::SceneAt(size_t index) const {
-    if (index >= scenes_.size()) throw ArgumentError(Format("no scene {0}", index));
-    return *scenes_[index];
-}
-
-void Runtime::UnloadAtFrameEnd(Scene& scene) {
-    if (scene.IsPersistent()) throw ArgumentError("the persistent scene cannot be unloaded");
-    if (scene.unloading_) return;
-    scene.unloading_ = true;
-    for (const auto& root : scene.roots_) root->DestroyAtFrameEnd();
-}
-
-void Runtime::KeepAcrossLoads(SceneObject& object) {
-    SceneObject& root = object.Root();
-    if (root.scene_ == persistent_) return;
-    std::unique_ptr<SceneObject> moved = root.DetachFromSiblings();
-    root.scene_ = persistent_;
-    persistent_->roots_.push_back(std::move(moved));
-}
-
-SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
-    if (!parent) return CreateObject(std::move(name), *active_);
-    if (parent->runtime_ != this) throw ArgumentError("the parent belongs to another runtime");
-    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
-    object->parent_ = parent;
-    object->activeInTree_ = parent->activeInTree_;
-    object->marked_ = parent->marked_;
-    parent->children_.push_back(std::move(object));
-    return *parent->children_.back();
-}
-
-SceneObject& Runtime::CreateObject(std::string name, Scene& scene) {
-    if (scene.runtime_ != this) throw ArgumentError("scene '" + scene.Name() + "' belongs to another runtime");
-    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
-    object->scene_ = &scene;
-    scene.roots_.push_back(std::move(object));
-    return *scene.roots_.back();
-}
-
-SceneObject& Runtime::Copy(const SceneObject& original, SceneObject* parent) {
-    return SceneObjectCopier(*this).Copy(original, parent);
-}
-
-bool Runtime::Matches(const Component* component, const TypeInfo& type, bool includeInactive) {
-    return component && SceneObject::Findable(*component, type) && (includeInactive || component->Owner().ActiveInTree());
-}
-
-Component* Runtime::FindInScenes(const TypeInfo& type, bool includeInactive) const {
-    for (Component* component : components_) {
-        if (Matches(component, type, includeInactive)) return component;
-    }
-    return nullptr;
-}
-
-std::vector<Component*> Runtime::FindAllInScenes(const TypeInfo& type, bool includeInactive) const {
-    std::vector<Component*> found;
-    for (Component* component : components_) {
-        if (Matches(component, type, includeInactive)) found.push_back(component);
-    }
-    return found;
-}
-
-// ---- the loop ----
-
 bool Runtime::RunFrame(double realDelta) {
     if (quit_) return false;
-    if (inFrame_) throw InvalidOperationError("RunFrame was called from inside a frame");
-    time_.BeginFrame(realDelta);
+    if (IsInFrame()) throw InvalidOperationError("RunFrame was called from inside a frame");
+    GetTime().BeginFrame(realDelta);
     struct FrameScope {
-        bool& inFrame;
-        explicit FrameScope(bool& flag) : inFrame(flag) { inFrame = true; }
-        ~FrameScope() { inFrame = false; }
-    } scope(inFrame_);
+        Runtime& runtime;
+        explicit FrameScope(Runtime& owner) : runtime(owner) { runtime.SetInFrame(true); }
+        ~FrameScope() { runtime.SetInFrame(false); }
+    } scope(*this);
     MainThreadQueue::Instance().Drain();
-    sceneLoader_.Advance();
+    GetSceneLoader().Advance();
     try {
         input_.Raise();
     } catch (const std::exception& error) {
         Log::Write(LogSeverity::Exception, std::string("Input stage threw: ") + error.what());
     }
     StartComponents();
-    CallEach(&Component::OnFrame, "OnFrame");
-    routines_.ResumeFrameWaits();
-    CallEach(&Component::OnLateFrame, "OnLateFrame");
-    routines_.ResumeEndOfFrame();
+    CallOnFrame();
+    Routines().ResumeFrameWaits();
+    CallOnLateFrame();
+    Routines().ResumeEndOfFrame();
     ProcessDestructions();
     if (quitRequested_) Quit();
     return !quit_;
@@ -165,147 +55,25 @@ bool Runtime::RunFrame(double realDelta) {
 
 void Runtime::RequestQuit() {
     quitRequested_ = true;
-    if (!inFrame_) Quit();
+    if (!IsInFrame()) Quit();
 }
 
 void Runtime::SetFocused(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
-    Broadcast(&Component::OnFocusChanged, "OnFocusChanged", focused);
+    CallOnFocusChanged(focused);
 }
 
 void Runtime::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    Broadcast(&Component::OnPauseChanged, "OnPauseChanged", paused);
-}
-
-void Runtime::StartComponents() {
-    // Re-reads the size: components attached by an OnStarted start in this stage too.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* component = components_[i];
-        if (component && component->CanRun() && !component->started_) {
-            component->started_ = true;
-            component->Call(&Component::OnStarted, "OnStarted");
-        }
-    }
-}
-
-void Runtime::CallEach(void (Component::*callback)(), const char* name) {
-    VisitAttached(components_, [&](Component& component) {
-        if (component.CanFrame()) component.Call(callback, name);
-    });
-}
-
-void Runtime::Broadcast(void (Component::*callback)(bool), const char* name, bool argument) {
-    VisitAttached(components_, [&](Component& component) {
-        if (component.CanRun()) component.Call(callback, name, argument);
-    });
+    CallOnPauseChanged(paused);
 }
 
 void Runtime::Quit() {
     if (quit_) return;
     quit_ = true;
-    VisitAttached(components_, [](Component& component) {
-        if (component.CanRun()) component.Call(&Component::OnQuit, "OnQuit");
-    });
-}
-
-// ---- registration and destruction ----
-
-void Runtime::Register(Component& component) {
-    component.slot_ = components_.size();
-    components_.push_back(&component);
-}
-
-void Runtime::Unregister(Component& component) {
-    components_[component.slot_] = nullptr;
-    componentsRemoved_ = true;
-}
-
-void Runtime::QueueDestruction(const Object& object) { doomed_.emplace_back(&object); }
-
-void Runtime::ProcessDestructions() {
-    // Grows while it runs: OnDestroyed may mark more.
-    for (size_t i = 0; i < doomed_.size(); ++i) {
-        Object* object = doomed_[i].Get();
-        if (auto* sceneObject = ObjectCast<SceneObject>(object)) {
-            DestroyNow(*sceneObject);
-        } else if (auto* component = ObjectCast<Component>(object)) {
-            DestroyNow(*component);
-        }
-    }
-    doomed_.clear();
-    RemoveUnloadedScenes();
-    CompactComponents();
-}
-
-void Runtime::DestroyNow(SceneObject& object) {
-    // Callbacks may attach components or children to the doomed tree; they are torn down too.
-    std::vector<Component*> round;
-    for (;;) {
-        round.clear();
-        std::vector<Component*> all;
-        object.CollectComponents(all);
-        for (Component* component : all) {
-            if (!component->tornDown_) round.push_back(component);
-        }
-        if (round.empty()) break;
-        for (Component* component : round) component->TearDownDisable();
-        for (Component* component : round) component->TearDownDestroy();
-    }
-    std::vector<Component*> all;
-    object.CollectComponents(all);
-    for (Component* component : all) Unregister(*component);
-    object.DetachFromSiblings().reset();
-}
-
-void Runtime::DestroyNow(Component& component) {
-    component.TearDownDisable();
-    component.TearDownDestroy();
-    Unregister(component);
-    auto& owned = component.owner_->components_;
-    const auto where = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; });
-    if (where != owned.end()) owned.erase(where);
-}
-
-void Runtime::RemoveUnloadedScenes() {
-    for (size_t i = 0; i < scenes_.size();) {
-        Scene& scene = *scenes_[i];
-        if (!scene.unloading_) {
-            ++i;
-            continue;
-        }
-        while (!scene.roots_.empty()) DestroyNow(*scene.roots_.front());
-        scenes_.erase(scenes_.begin() + static_cast<std::ptrdiff_t>(i));
-        if (active_ == &scene) active_ = nullptr;
-    }
-    if (active_) return;
-    for (const auto& scene : scenes_) {
-        if (!scene->IsPersistent()) {
-            active_ = scene.get();
-            return;
-        }
-    }
-    active_ = &CreateScene("Untitled");
-}
-
-void Runtime::Discard(Scene& scene) {
-    while (!scene.roots_.empty()) DestroyNow(*scene.roots_.front());
-    std::erase_if(scenes_, [&scene](const auto& owned) { return owned.get() == &scene; });
-    if (!inFrame_) CompactComponents();
-}
-
-void Runtime::CompactComponents() {
-    if (!componentsRemoved_) return;
-    size_t kept = 0;
-    for (Component* component : components_) {
-        if (!component) continue;
-        component->slot_ = kept;
-        components_[kept++] = component;
-    }
-    components_.resize(kept);
-    componentsRemoved_ = false;
+    CallOnQuit();
 }
 
 }  // namespace engine

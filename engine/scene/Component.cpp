@@ -4,7 +4,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Runtime.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ void Component::Describe(TypeBuilder<Component>& t) { t.Property("enabled", &Com
 
 Component::~Component() = default;
 
-Runtime& Component::GetRuntime() const { return owner_->GetRuntime(); }
+SceneRuntime& Component::GetRuntime() const { return owner_->GetRuntime(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -39,7 +39,7 @@
 
 namespace engine {
 
-class Runtime;
+class SceneRuntime;
 class SceneObject;
 template <class T>
 class TypeBuilder;
@@ -53,7 +53,7 @@ public:
     ~Component() override;
 
     SceneObject& Owner() const { return *owner_; }
-    Runtime& GetRuntime() const;
+    SceneRuntime& GetRuntime() const;
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -86,7 +86,7 @@ protected:
 
 private:
     friend class SceneObject;
-    friend class Runtime;
+    friend class SceneRuntime;
     static void Describe(TypeBuilder<Component>& t);
 
     // Brings OnCreated / OnEnabled / OnDisabled in line with the current state.

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Scene::Scene(Runtime& runtime, std::string name, bool persistent)
+Scene::Scene(SceneRuntime& runtime, std::string name, bool persistent)
     : runtime_(&runtime), name_(std::move(name)), persistent_(persistent) {}
 
 Scene::~Scene() = default;

@@ -1,6 +1,6 @@
 #pragma once
-// Scene: a named set of root objects, owned by the Runtime. Loading a scene adds one, unloading
-// removes it with its objects; objects kept across loads live in the runtime's persistent scene.
+// Scene: a named set of root objects, owned by the SceneRuntime. Loading a scene adds one, unloading
+// removes it with its objects; objects kept across loads live in its persistent scene.
 
 #include <memory>
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Runtime;
+class SceneRuntime;
 class SceneObject;
 
 class Scene {
@@ -20,17 +20,17 @@ public:
     const std::string& Name() const { return name_; }
     bool IsPersistent() const { return persistent_; }
     bool IsUnloading() const { return unloading_; }
-    Runtime& GetRuntime() const { return *runtime_; }
+    SceneRuntime& GetRuntime() const { return *runtime_; }
 
     size_t RootCount() const { return roots_.size(); }
     SceneObject& RootAt(size_t index) const;
 
 private:
-    friend class Runtime;
+    friend class SceneRuntime;
     friend class SceneObject;
-    Scene(Runtime& runtime, std::string name, bool persistent);
+    Scene(SceneRuntime& runtime, std::string name, bool persistent);
 
-    Runtime* runtime_;
+    SceneRuntime* runtime_;
     std::string name_;
     bool persistent_;
     bool unloading_ = false;

@@ -6,7 +6,7 @@
 #include "engine/core/Collection.h"
 #include "engine/core/List.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/loop/Runtime.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/text/Format.h"
 
 namespace engine {

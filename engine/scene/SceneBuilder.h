@@ -16,13 +16,13 @@
 namespace engine {
 
 class Component;
-class Runtime;
+class SceneRuntime;
 class Scene;
 class SceneObject;
 
 class SceneBuilder {
 public:
-    SceneBuilder(Runtime& runtime, const SceneFile& file) : runtime_(runtime), file_(file) {}
+    SceneBuilder(SceneRuntime& runtime, const SceneFile& file) : runtime_(runtime), file_(file) {}
 
     Scene& Build(std::string sceneName);
     // Once, after Build.
@@ -38,7 +38,7 @@ private:
     void MakeTree(const SceneFile::ObjectEntry& entry, SceneObject& object);
     void SetFields(const Made& made) const;
 
-    Runtime& runtime_;
+    SceneRuntime& runtime_;
     const SceneFile& file_;
     Scene* scene_ = nullptr;
     std::vector<std::pair<SceneObject*, bool>> roots_;  // with the active flag they get on activation

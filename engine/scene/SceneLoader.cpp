@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/log/Log.h"
-#include "engine/loop/Runtime.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneList.h"

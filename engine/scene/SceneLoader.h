@@ -1,6 +1,6 @@
 #pragma once
 // SceneLoader: loads the scenes of the scene list (SceneList.h) by name into its runtime, which
-// owns it (Runtime::GetSceneLoader()).
+// owns it (SceneRuntime::GetSceneLoader()).
 //
 //   engine::Scene* home = runtime.GetSceneLoader().Load("Home");           // at once
 //
@@ -32,12 +32,12 @@
 namespace engine {
 
 class Resources;
-class Runtime;
+class SceneRuntime;
 class Scene;
 
 class SceneLoader {
 public:
-    explicit SceneLoader(Runtime& runtime) : runtime_(runtime) {}
+    explicit SceneLoader(SceneRuntime& runtime) : runtime_(runtime) {}
     // Loads still under way end as failed.
     ~SceneLoader();
     SceneLoader(const SceneLoader&) = delete;
@@ -67,7 +67,7 @@ private:
     void Step(SceneLoadOperation& operation);
     void Fail(SceneLoadOperation& operation, const std::string& reason) const;
 
-    Runtime& runtime_;
+    SceneRuntime& runtime_;
     Resources* resources_ = nullptr;
     std::vector<std::shared_ptr<SceneLoadOperation>> pending_;
     Event<Scene&, SceneLoadMode> loaded_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/TypeBuilder.h"
-#include "engine/loop/Runtime.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
 
@@ -16,7 +16,7 @@ void SceneObject::Describe(TypeBuilder<SceneObject>& t) {
     t.Property("active", &SceneObject::ActiveSelf, &SceneObject::SetActiveSelf);
 }
 
-SceneObject::SceneObject(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std::move(name)) {}
+SceneObject::SceneObject(SceneRuntime& runtime, std::string name) : runtime_(&runtime), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
     children_.clear();

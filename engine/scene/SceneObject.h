@@ -1,7 +1,7 @@
 #pragma once
 // SceneObject: a node of the scene tree. It has a name, an active flag of its own and one in the
 // tree (active only when it and all its ancestors are), a parent, ordered children and components.
-// Objects are made by the Runtime (CreateObject, Copy) or by CreateChild, and owned by their
+// Objects are made by the SceneRuntime (CreateObject, Copy) or by CreateChild, and owned by their
 // parent, or by their scene when they are a root. They are removed with DestroyAtFrameEnd: at the
 // end of the frame, with their components' OnDisabled and OnDestroyed, children included.
 //
@@ -21,7 +21,7 @@
 
 namespace engine {
 
-class Runtime;
+class SceneRuntime;
 class Scene;
 
 class SceneObject final : public Object {
@@ -31,7 +31,7 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject() override;
 
-    Runtime& GetRuntime() const { return *runtime_; }
+    SceneRuntime& GetRuntime() const { return *runtime_; }
     // The scene of its root.
     Scene& GetScene() const;
 
@@ -89,9 +89,9 @@ public:
     std::string DebugName() const override;
 
 private:
-    friend class Runtime;
+    friend class SceneRuntime;
     friend class Component;
-    SceneObject(Runtime& runtime, std::string name);
+    SceneObject(SceneRuntime& runtime, std::string name);
     static void Describe(TypeBuilder<SceneObject>& t);
 
     std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
@@ -103,7 +103,7 @@ private:
     void CollectComponents(std::vector<Component*>& all) const;
     static bool Findable(const Component& component, const TypeInfo& type);
 
-    Runtime* runtime_;
+    SceneRuntime* runtime_;
     Scene* scene_ = nullptr;  // roots only
     SceneObject* parent_ = nullptr;
     std::string name_;

@@ -4,7 +4,7 @@
 
 #include "engine/core/TypeInfo.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Runtime.h"
+#include "engine/scene/SceneRuntime.h"
 
 namespace engine {
 

@@ -209,7 +209,12 @@ TEST_F(RuntimeTest, TearDownCallsOnDisabledAndOnDestroyed) {
         local.CreateObject("X").Attach<JournalComponent>();
         local.CreateObject("Y", local.PersistentScene()).Attach<JournalComponent>();
         EXPECT_EQ(Runtime::Current(), &local);
+        // The objects go while their runtime is still whole and current.
+        journal.react = [&](JournalComponent& c, std::string_view callback) {
+            if (callback == "OnDestroyed" && Runtime::Current() != &local) ADD_FAILURE() << c.Owner().Name();
+        };
     }
+    journal.react = nullptr;
     EXPECT_EQ(Runtime::Current(), &runtime);
     auto older = std::make_unique<Runtime>(1);
     auto newer = std::make_unique<Runtime>(2);
