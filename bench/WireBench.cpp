@@ -1,7 +1,8 @@
-// The wire form of change-tracked records: a record with 20 fields written and read whole, and
-// the delta of a dictionary of records in which k of n entries changed. "bytes" is the size of
-// one change set; "allocs" is heap allocations per iteration (operator new is counted here); the
-// write paths must stay at 0 once warm. The delta's time should grow as n + k log k.
+// The wire form of change-tracked records: the player record written and read whole (every
+// field of it and of its nested records marked), and the delta of a dictionary of records in
+// which k of n entries changed. "bytes" is the size of one change set; "allocs" is heap
+// allocations per iteration (operator new is counted here); the write paths must stay at 0 once
+// warm. The delta's time should grow as n + k log k.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "bench/BenchAllocations.h"
+#include "data/documents/PlayerMessage.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/TypeBuilder.h"
 #include "framework/binding/ObservableDictionary.h"
@@ -18,36 +20,6 @@
 #include "framework/messages/MessageRecord.h"
 
 namespace wirebench {
-
-enum class Phase { None = 0, Learning = 1, Playing = 2 };
-ENGINE_ENUM(Phase, None, Learning, Playing)
-
-#define WIREBENCH_WIDE(X)                                                     \
-    X(Field, UserID, 0, Json, std::optional<std::string>)                     \
-    X(Field, Username, 1, Json, std::optional<std::string>)                   \
-    X(Field, UserIcon, 2, Json, std::optional<std::string>)                   \
-    X(Field, Gold, 3, Json, int64_t)                                          \
-    X(Field, Diamond, 4, Json, int64_t)                                       \
-    X(Field, TriggerTutorialState, 5, Json, uint32_t)                         \
-    X(Field, LastSignTime, 6, Json, engine::DateTime)                         \
-    X(Field, SignDays, 7, Json, int32_t)                                      \
-    X(Field, IsBusying, 8, Json, ::wirebench::Phase)                          \
-    X(Field, Favority, 9, Json, int32_t)                                      \
-    X(Field, Memory, 10, Json, int32_t)                                       \
-    X(Field, Lingshi, 11, Json, int32_t)                                      \
-    X(Field, Name, 12, Json, std::optional<std::string>)                      \
-    X(Field, Birthday, 13, Json, std::optional<std::string>)                  \
-    X(Field, CurrentNode, 14, Json, int32_t)                                  \
-    X(Field, NextNode, 15, Json, int32_t)                                     \
-    X(Field, Proficiency, 16, Json, float)                                    \
-    X(Field, IsNew, 17, Json, bool)                                           \
-    X(Field, Weather, 18, Json, std::optional<std::string>)                   \
-    X(Field, FirstRegisterTime, 19, Json, engine::DateTime)
-
-class WideMessage final : public Vantor::MessageRecord {
-    VANTOR_RECORD(WideMessage, WIREBENCH_WIDE)
-};
-VANTOR_RECORD_REGISTER(WideMessage)
 
 #define WIREBENCH_ITEM(X)                                    \
     X(Field, ItemId, 0, Json, std::optional<std::string>)    \
@@ -79,55 +51,88 @@ namespace {
 
 using namespace wirebench;
 using Vantor::MessageBuffer;
+using Vantor::Quillan::PlayerMessage;
 
-void Fill(WideMessage& record) {
-    record.SetUserID("u-5e1f2d3c");
-    record.SetUsername("player");
-    record.SetUserIcon("icon_3");
-    record.SetGold(5'000'000'000);
-    record.SetDiamond(30);
-    record.SetTriggerTutorialState(0x1F);
-    record.SetLastSignTime(engine::DateTime(2024, 3, 5, 8, 0, 0));
-    record.SetSignDays(12);
-    record.SetIsBusying(Phase::Learning);
-    record.SetFavority(140);
-    record.SetMemory(75);
-    record.SetLingshi(3);
-    record.SetName("小明");
-    record.SetBirthday("0305");
-    record.SetCurrentNode(2014);
-    record.SetNextNode(2015);
-    record.SetProficiency(0.75f);
-    record.SetIsNew(true);
-    record.SetWeather("晴");
-    record.SetFirstRegisterTime(engine::DateTime(2024, 1, 1, 9, 30, 0));
+// Every field on the record's wire, however many it has.
+template <class Record>
+void MarkEveryField(Record& record) {
+    constexpr std::size_t count = Vantor::RecordCodec<Record>::kFields.count;
+    record.SetDirtyFlags(static_cast<int32_t>(count >= 32 ? ~0u : (1u << count) - 1));
 }
 
-constexpr int32_t kAllTwenty = (1 << 20) - 1;
+void MarkWhole(PlayerMessage& player) {
+    MarkEveryField(player);
+    MarkEveryField(player.NpcAction());
+    MarkEveryField(player.PetAction());
+    MarkEveryField(player.WelfareInfo());
+    MarkEveryField(player.UnlockGameModel());
+    MarkEveryField(player.TouchPetChatInfo());
+}
 
-void BM_SerializeRecord20(benchmark::State& state) {
-    WideMessage record;
-    Fill(record);
-    MessageBuffer buffer(256);
-    record.Serialize(buffer);
+void Fill(PlayerMessage& player) {
+    using Vantor::Quillan::ActiveState;
+    using Vantor::Quillan::NPCActionState;
+    player.SetUserID("u-5e1f2d3c");
+    player.SetUsername("player");
+    player.SetUserIcon("icon_3");
+    player.SetGold(5'000'000'000);
+    player.SetDiamond(30);
+    player.SetTriggerTutorialState(0x1F);
+    player.SetLastSignTime(engine::DateTime(2024, 3, 5, 8, 0, 0));
+    player.SetSignDays(12);
+    player.SetIsBusying(ActiveState::Learning);
+    player.SetFavority(140);
+    player.SetMemory(75);
+    player.SetLingshi(3);
+    player.SetName("小明");
+    player.SetBirthday("0305");
+    player.SetCurrentNode(2014);
+    player.SetNextNode(2015);
+    player.SetFirstName("明");
+    player.SetLastName("小");
+    player.SetIdentity("student");
+    player.SetWeather("晴");
+    player.SetCurrentSection("Section_2_1");
+    player.SetLastLeaveTime(engine::DateTime(2024, 3, 5, 22, 15, 0));
+    player.SetLastUnlockSection("Section_2_0");
+    player.SetBgInfoIndex(2);
+    player.SetFirstRegisterTime(engine::DateTime(2024, 1, 1, 9, 30, 0));
+    player.NpcAction().SetActionState(NPCActionState::Chatting);
+    player.NpcAction().SetStartActiveTime(engine::DateTime(2024, 3, 5, 20, 0, 0));
+    player.NpcAction().SetCurFavoraty(140);
+    player.NpcAction().SetFavoratyCap(200);
+    player.PetAction().SetActionState(NPCActionState::Sleeping);
+    player.WelfareInfo().SetDrawTimes(2);
+    player.WelfareInfo().SetLastDrawTime(engine::DateTime(2024, 3, 5, 12, 0, 0));
+    player.UnlockGameModel().SetUnlockedPlay(true);
+    player.TouchPetChatInfo().SetSectionID("PetChat_1");
+    player.TouchPetChatInfo().SetIndex(4);
+}
+
+void BM_SerializePlayer(benchmark::State& state) {
+    PlayerMessage player;
+    Fill(player);
+    MessageBuffer buffer(512);
+    player.Serialize(buffer);
     const uint64_t before = benchsupport::allocations.load();
     for (auto _ : state) {
-        record.SetDirtyFlags(kAllTwenty);
+        MarkWhole(player);
         buffer.Clear();
-        record.Serialize(buffer);
+        player.Serialize(buffer);
         benchmark::DoNotOptimize(buffer.Bytes().data());
     }
     benchsupport::ReportAllocations(state, before);
     state.counters["bytes"] = static_cast<double>(buffer.LengthBytes());
 }
-BENCHMARK(BM_SerializeRecord20);
+BENCHMARK(BM_SerializePlayer);
 
-void BM_DeserializeRecord20(benchmark::State& state) {
-    WideMessage server;
+void BM_DeserializePlayer(benchmark::State& state) {
+    PlayerMessage server;
     Fill(server);
-    MessageBuffer buffer(256);
+    MarkWhole(server);
+    MessageBuffer buffer(512);
     server.Serialize(buffer);
-    WideMessage client;
+    PlayerMessage client;
     client.Deserialize(buffer);
     const uint64_t before = benchsupport::allocations.load();
     for (auto _ : state) {
@@ -138,7 +143,7 @@ void BM_DeserializeRecord20(benchmark::State& state) {
     benchsupport::ReportAllocations(state, before);
     state.counters["bytes"] = static_cast<double>(buffer.LengthBytes());
 }
-BENCHMARK(BM_DeserializeRecord20);
+BENCHMARK(BM_DeserializePlayer);
 
 std::shared_ptr<ItemMessage> Item(int64_t i) {
     auto item = std::make_shared<ItemMessage>();
