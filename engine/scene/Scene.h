@@ -1,6 +1,6 @@
 #pragma once
-// Scene: a named set of root objects, owned by the SceneRuntime. Loading a scene adds one, unloading
-// removes it with its objects; objects kept across loads live in its persistent scene.
+// Scene: a named set of root objects, owned by the SceneRuntime. Loading a scene adds one,
+// unloading removes it with its objects; objects kept across loads live in its persistent scene.
 
 #include <memory>
 #include <string>
