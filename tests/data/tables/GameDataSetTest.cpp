@@ -325,6 +325,26 @@ TEST_F(GameDataSetTest, ADuplicateCurrencyIdStopsTheLoadBeforeTheCharacterTable)
     EXPECT_EQ(data_.currencyItemDataDictionary().Count(), 1u);
 }
 
+TEST_F(GameDataSetTest, ALoadThatStopsSoonerThanTheLastOneLeavesTheLaterTablesEmpty) {
+    Override<NPCNoteContainer>("Common/NPCNoteData", R"({"NPCNotes": [{"Content": "no id"}]})");
+    ASSERT_FALSE(Init());
+    ASSERT_EQ(data_.StoppedAt(), "Common/NPCNoteData");
+    ASSERT_EQ(data_.StyleDictionart().Count(), 13u);
+
+    Override<CurrencyItemContainer>("Common/CurrencyItems", R"({"CurrencyItems": [
+        {"ItemType": "Currency", "ItemID": "Gold"}, {"ItemType": "Currency", "ItemID": "Gold"}]})");
+    EXPECT_FALSE(Init());
+    EXPECT_EQ(data_.StoppedAt(), "Common/CurrencyItems");
+    EXPECT_EQ(data_.kpiConfigDictionary().Count(), 4u);
+    EXPECT_EQ(data_.currencyItemDataDictionary().Count(), 1u);
+    EXPECT_EQ(data_.StyleDictionart().Count(), 0u) << "nothing left from the load before";
+    EXPECT_TRUE(data_.NPCDataList().empty());
+    EXPECT_EQ(data_.GetNPCByType(ENPCType::Lead), nullptr);
+    log_.Clear();
+    EXPECT_EQ(data_.GetStyleData("Style_Hair_01"), nullptr);
+    EXPECT_EQ(log_.Count("StyleDictionart no data!"), 1u) << "the wardrobe was not reached";
+}
+
 TEST(GameDataSet, ATableThatCannotBeReadIsAReportedFailure) {
     struct Case {
         const char* table;
