@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,18 @@ TEST_F(GameDataSetTest, TheFixtureSetLoadsOnce) {
     EXPECT_EQ(data_.ChatSujectQuestionListDic().Count(), data_.SearchSujectDic().Count());
     EXPECT_EQ(data_.partID2touchPart().Get("Lead_Ear_L"), "Head") << "from a custom part";
     EXPECT_EQ(data_.partID2touchPart().Get("Cloth02_Body"), "Body") << "from a style's template parts";
+}
+
+TEST(GameDataSet, EachTableIsListedOnceWithItsOwnRootRecord) {
+    std::set<std::string> paths;
+    std::set<const engine::TypeInfo*> types;
+    for (const GameDataSet::Table& table : GameDataSet::Tables()) {
+        EXPECT_TRUE(paths.insert(table.path).second) << table.path;
+        EXPECT_TRUE(types.insert(table.type).second) << table.path;
+        EXPECT_STREQ(GameDataSet::PathOf(*table.type), table.path);
+    }
+    EXPECT_STREQ(GameDataSet::PathOf<SectionContainer>(), "Common/SectionData");
+    EXPECT_THROW(GameDataSet::PathOf<KPIConfig>(), engine::ArgumentError) << "a row, not a root record";
 }
 
 TEST_F(GameDataSetTest, TheShippedTablesLoadToo) {
@@ -359,6 +372,10 @@ TEST(GameDataSet, ATableThatCannotBeReadIsAReportedFailure) {
          "the list LevelChats is missing", 16},
         {"DailyChatData", R"({"GreetChats": []})", "the list WeatherChats is missing", 25},
         {"SectionData", R"({"Chapters": [{"Id": "1"}], "Sections": []})", "a row has no ChapterTitle", 18},
+        {"KPIConfig", R"({"Configs": [{"Type": "Score"}, {"Type": "Score"}]})",
+         "duplicate key Score in kpiConfigDictionary", 1},
+        {"ClothespressData", R"({"Parts": [{"Type": "Cloth"}, {"Type": "Cloth"}], "Styles": []})",
+         "duplicate key Cloth in PartDictionart", 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
