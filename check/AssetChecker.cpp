@@ -52,8 +52,8 @@ AssetReport AssetChecker::Check(const std::filesystem::path& assets) {
     DataManager dm(DataManager::FileFormat::Json, &resources);
 
     bool tablesRead = true;
-    for (const TableChecker::Table& table : TableChecker::Tables()) {
-        tablesRead = Decodes(resources, dm, table.path, *table.container, report) && tablesRead;
+    for (const GameDataSet::Table& table : GameDataSet::Tables()) {
+        tablesRead = Decodes(resources, dm, table.path, *table.type, report) && tablesRead;
     }
     const bool templateRead = Decodes(resources, dm, kTemplatePath, NewUserData::StaticType(), report);
     Decodes(resources, dm, Localization::kKeyTablePath, TranslationKeyContainer::StaticType(), report);

@@ -73,38 +73,20 @@ bool AnyRow(const RowList<Row>* list, Pred&& pred) {
     return std::any_of(list->begin(), list->end(), [&](const std::shared_ptr<Row>& row) { return row && pred(*row); });
 }
 
-constexpr const char* kCurrencyItems = "Common/CurrencyItems";
-constexpr const char* kLevel = "Common/Level";
-constexpr const char* kAdvertisementData = "Common/AdvertisementData";
-constexpr const char* kShopItems = "Common/ShopItems";
-constexpr const char* kDailyRewardData = "Common/DailyRewardData";
-constexpr const char* kMissionData = "Common/MissionData";
-constexpr const char* kPlayerLevelData = "Common/PlayerLevelData";
-constexpr const char* kClothespressData = "Common/ClothespressData";
-constexpr const char* kBookData = "Common/BookData";
-constexpr const char* kWelfareData = "Common/WelfareData";
-constexpr const char* kSectionData = "Common/SectionData";
-constexpr const char* kAlbumData = "Common/AlbumData";
-constexpr const char* kTravelData = "Common/TravelData";
-constexpr const char* kTouchChatData = "Common/TouchChatData";
-constexpr const char* kNPCData = "Common/NPCData";
-constexpr const char* kDailyChatData = "Common/DailyChatData";
-constexpr const char* kCustomChatData = "Common/CustomChatData";
-constexpr const char* kBgCharacterData = "Common/BgCharacterData";
-constexpr const char* kNPCNoteData = "Common/NPCNoteData";
 constexpr const char* kNewUserData = "Local/NewUserData";
 
-}  // namespace
-
-const std::vector<TableChecker::Table>& TableChecker::Tables() {
-    static const std::vector<Table> tables = [] {
-        const auto& types = GameDataSet::TableTypes();
-        std::vector<Table> list;
-        for (size_t i = 0; i < types.size(); ++i) list.push_back({GameDataSet::TablePaths()[i], types[i]});
-        return list;
-    }();
-    return tables;
+// A table's file and its loaded root record, by the path the data set loads it from.
+template <class C>
+std::string FileOf() {
+    return FileOf(GameDataSet::PathOf<C>());
 }
+
+template <class C>
+std::shared_ptr<C> Load(DataManager& dm) {
+    return dm.Load<C>(GameDataSet::PathOf<C>());
+}
+
+}  // namespace
 
 void TableChecker::Check() {
     CheckEveryList();
@@ -142,10 +124,10 @@ void TableChecker::ChatRows(const std::string& file, const char* list, const Lis
 
 // Every list of every table has rows: the rules pick from each of them.
 void TableChecker::CheckEveryList() {
-    for (const Table& table : Tables()) {
-        const std::shared_ptr<engine::Object> container = dm_.Load(table.path, *table.container);
+    for (const GameDataSet::Table& table : GameDataSet::Tables()) {
+        const std::shared_ptr<engine::Object> container = dm_.Load(table.path, *table.type);
         if (!container) continue;
-        table.container->ForEachProperty([&](const engine::PropertyInfo& property) {
+        table.type->ForEachProperty([&](const engine::PropertyInfo& property) {
             const engine::Value value = property.Get(*container);
             const engine::CollectionRef* list = value.GetIf<engine::CollectionRef>();
             if (!list) return;
@@ -159,8 +141,8 @@ void TableChecker::CheckEveryList() {
 // Chapters and sections: indexes from 0 without gaps, rows that agree, the milestone sections in
 // their chapters, and the chapters that the released story and the later ones hold.
 void TableChecker::CheckStory() {
-    const std::string file = FileOf(kSectionData);
-    const auto table = dm_.Load<SectionContainer>(kSectionData);
+    const std::string file = FileOf<SectionContainer>();
+    const auto table = Load<SectionContainer>(dm_);
     if (!table) return;
     std::map<int32_t, std::string> chapterByIndex;
     ForRows(table->Chapters(), [&](const ChapterData& chapter, size_t i) {
@@ -244,7 +226,7 @@ void TableChecker::CheckStory() {
 // released story, having passed the sections that unlock learning, outings and work, but not the
 // one that unlocks play, and every section of the played chapters.
 void TableChecker::CheckReleasedStory() {
-    const std::string file = FileOf(kSectionData);
+    const std::string file = FileOf<SectionContainer>();
     const auto& firsts = data_.SectionFirstDataList();
     const auto& byChapter = data_.SectionTitleListDic();
     auto next = [&](const SectionData* current) -> const SectionData* {
@@ -303,9 +285,9 @@ void TableChecker::CheckReleasedStory() {
 // The chats that the rules pick among the rows of the current chapter (or section), for every
 // chapter and section of the released story: without one the touch, swipe or visit finds nothing.
 void TableChecker::CheckChatsOfTheReleasedStory() {
-    const auto sections = dm_.Load<SectionContainer>(kSectionData);
-    const auto touch = dm_.Load<TouchChatContainer>(kTouchChatData);
-    const auto daily = dm_.Load<DailyChatContainer>(kDailyChatData);
+    const auto sections = Load<SectionContainer>(dm_);
+    const auto touch = Load<TouchChatContainer>(dm_);
+    const auto daily = Load<DailyChatContainer>(dm_);
     if (!sections || !touch || !daily) return;
     std::vector<std::string> chapters;
     for (const SectionData* section : releasedSections_) {
@@ -318,7 +300,7 @@ void TableChecker::CheckChatsOfTheReleasedStory() {
                     (row.SectionType() == ESuitSectionType::Chapter && row.ChapterTitle() == chapter));
         });
         if (!petTouch) {
-            report_.Add(FileOf(kSectionData), "PetTouchLeadChats",
+            report_.Add(FileOf<SectionContainer>(), "PetTouchLeadChats",
                         "no chat for the lead in " + section->SectionTitle().value_or(""));
         }
     }
@@ -330,7 +312,7 @@ void TableChecker::CheckChatsOfTheReleasedStory() {
                         return fits(row) && row.PartName() == area.PartName() && row.TouchType() == kind;
                     })) {
                     report_.Add(
-                        FileOf(kTouchChatData), "TouchChats",
+                        FileOf<TouchChatContainer>(), "TouchChats",
                         "no " + EnumName(kind) + " chat for " + area.PartName().value_or("") + " in " + chapter);
                 }
             }
@@ -340,11 +322,11 @@ void TableChecker::CheckChatsOfTheReleasedStory() {
                     return row.SwipeType() == static_cast<ESwipeType>(swipe.number) && row.Weight() > 0 &&
                            (!row.useChapterTitle() || row.ChapterTitle() == chapter);
                 })) {
-                report_.Add(FileOf(kTouchChatData), "SwipeChats", "no " + swipe.name + " chat in " + chapter);
+                report_.Add(FileOf<TouchChatContainer>(), "SwipeChats", "no " + swipe.name + " chat in " + chapter);
             }
         }
         if (!AnyRow(sections->CDTimeChats(), fits)) {
-            report_.Add(FileOf(kSectionData), "CDTimeChats", "no cool-down chat in " + chapter);
+            report_.Add(FileOf<SectionContainer>(), "CDTimeChats", "no cool-down chat in " + chapter);
         }
         for (const auto& [npc, actions] : kWays) {
             for (const NPCTrackAction action : actions) {
@@ -352,7 +334,7 @@ void TableChecker::CheckChatsOfTheReleasedStory() {
                 if (!AnyRow(sections->NPCAppearLeaveChats(), [&, npc = npc](const NPCAppearLeaveChatData& row) {
                         return fits(row) && row.NPC() == npc && row.Action() == action;
                     })) {
-                    report_.Add(FileOf(kSectionData), "NPCAppearLeaveChats",
+                    report_.Add(FileOf<SectionContainer>(), "NPCAppearLeaveChats",
                                 "no " + EnumName(action) + " chat for " + EnumName(npc) + " in " + chapter);
                 }
             }
@@ -361,13 +343,13 @@ void TableChecker::CheckChatsOfTheReleasedStory() {
             if (!AnyRow(daily->GreetChats(), [&](const GreetChatData& row) {
                     return fits(row) && row.NpcType() == ENPCType::Lead && row.Week() == week;
                 })) {
-                report_.Add(FileOf(kDailyChatData), "GreetChats",
+                report_.Add(FileOf<DailyChatContainer>(), "GreetChats",
                             "no greeting of the lead on " + EnumName(week) + " in " + chapter);
             }
         }
         if (!AnyRow(daily->EnterGameChats(),
                     [&](const EnterGameChatData& row) { return fits(row) && row.NpcType() == ENPCType::Lead; })) {
-            report_.Add(FileOf(kDailyChatData), "EnterGameChats", "no enter-game chat of the lead in " + chapter);
+            report_.Add(FileOf<DailyChatContainer>(), "EnterGameChats", "no enter-game chat of the lead in " + chapter);
         }
     }
 }
@@ -375,8 +357,8 @@ void TableChecker::CheckChatsOfTheReleasedStory() {
 // The chats of the section table: their chapters and sections, the pet's chats in order, and a
 // leave and an appear chat for each way a companion goes and comes.
 void TableChecker::CheckSectionChats() {
-    const std::string file = FileOf(kSectionData);
-    const auto table = dm_.Load<SectionContainer>(kSectionData);
+    const std::string file = FileOf<SectionContainer>();
+    const auto table = Load<SectionContainer>(dm_);
     if (!table) return;
     ChatRows(file, "CDTimeChats", table->CDTimeChats());
     ForRows(table->BgInfoChats(), [&](const BgInfoChatData& row, size_t i) {
@@ -416,40 +398,40 @@ void TableChecker::CheckSectionChats() {
 
 // Rewards, materials and products of every table name items that exist.
 void TableChecker::CheckRewards() {
-    if (const auto table = dm_.Load<LevelContainer>(kLevel)) {
+    if (const auto table = Load<LevelContainer>(dm_)) {
         ForRows(table->LevelList(), [&](const LevelData& row, size_t i) {
-            Rewards(FileOf(kLevel), Dot(At("LevelList", i), "LevelRewards"), row.LevelRewards());
+            Rewards(FileOf<LevelContainer>(), Dot(At("LevelList", i), "LevelRewards"), row.LevelRewards());
         });
     }
-    if (const auto table = dm_.Load<MissionContainer>(kMissionData)) {
+    if (const auto table = Load<MissionContainer>(dm_)) {
         ForRows(table->DailyMissions(), [&](const DailyMissionData& row, size_t i) {
-            Rewards(FileOf(kMissionData), Dot(At("DailyMissions", i), "Rewards"), row.Rewards());
+            Rewards(FileOf<MissionContainer>(), Dot(At("DailyMissions", i), "Rewards"), row.Rewards());
         });
         ForRows(table->AchievementMissions(), [&](const AchievementMissionData& row, size_t i) {
-            Rewards(FileOf(kMissionData), Dot(At("AchievementMissions", i), "RewardIDList"), row.RewardIDList());
+            Rewards(FileOf<MissionContainer>(), Dot(At("AchievementMissions", i), "RewardIDList"), row.RewardIDList());
         });
     }
-    if (const auto table = dm_.Load<PlayerLevelDataContainer>(kPlayerLevelData)) {
+    if (const auto table = Load<PlayerLevelDataContainer>(dm_)) {
         ForRows(table->PlayerLevels(), [&](const PlayerLevelData& row, size_t i) {
-            Rewards(FileOf(kPlayerLevelData), Dot(At("PlayerLevels", i), "Rewards"), row.Rewards());
+            Rewards(FileOf<PlayerLevelDataContainer>(), Dot(At("PlayerLevels", i), "Rewards"), row.Rewards());
         });
     }
-    if (const auto table = dm_.Load<ShopItemContainer>(kShopItems)) {
+    if (const auto table = Load<ShopItemContainer>(dm_)) {
         ForRows(table->ShopItems(), [&](const ShopItemData& row, size_t i) {
             const std::string key = Dot(At("ShopItems", i), "ItemRef");
             if (!row.ItemRef()) {
-                report_.Add(FileOf(kShopItems), key, "the product names no item");
+                report_.Add(FileOf<ShopItemContainer>(), key, "the product names no item");
                 return;
             }
-            Item(FileOf(kShopItems), key, row.ItemRef()->ItemType(), row.ItemRef()->ItemID());
+            Item(FileOf<ShopItemContainer>(), key, row.ItemRef()->ItemType(), row.ItemRef()->ItemID());
         });
     }
-    if (const auto table = dm_.Load<WelfareContainer>(kWelfareData)) {
+    if (const auto table = Load<WelfareContainer>(dm_)) {
         ForRows(table->Welfares(), [&](const WelfareData& row, size_t i) {
             const std::string key = At("Welfares", i);
-            Rewards(FileOf(kWelfareData), Dot(key, "RewardList"), row.RewardList());
+            Rewards(FileOf<WelfareContainer>(), Dot(key, "RewardList"), row.RewardList());
             if (!(row.Weight() > 0)) {
-                report_.Add(FileOf(kWelfareData), Dot(key, "Weight"), "a prize the lottery never draws");
+                report_.Add(FileOf<WelfareContainer>(), Dot(key, "Weight"), "a prize the lottery never draws");
             }
         });
     }
@@ -457,8 +439,8 @@ void TableChecker::CheckRewards() {
 
 // One rewarded-video slot per category, named after it.
 void TableChecker::CheckAdvertisements() {
-    const std::string file = FileOf(kAdvertisementData);
-    const auto table = dm_.Load<AdvertisementContainer>(kAdvertisementData);
+    const std::string file = FileOf<AdvertisementContainer>();
+    const auto table = Load<AdvertisementContainer>(dm_);
     if (!table) return;
     ForRows(table->AdvertisementItems(), [&](const AdvertisementItem& row, size_t i) {
         const std::string key = At("AdvertisementItems", i);
@@ -487,18 +469,18 @@ void TableChecker::CheckAdvertisements() {
 void TableChecker::CheckSignIn() {
     for (int32_t day = 1; day <= kSignInDays; ++day) {
         if (!data_.dailyRewardDataDictionary().ContainsKey(day)) {
-            report_.Add(FileOf(kDailyRewardData), "DailyRewards", "no row for day " + std::to_string(day));
+            report_.Add(FileOf<DailyRewardContainer>(), "DailyRewards", "no row for day " + std::to_string(day));
         }
     }
-    if (const auto table = dm_.Load<DailyRewardContainer>(kDailyRewardData)) {
+    if (const auto table = Load<DailyRewardContainer>(dm_)) {
         ForRows(table->DailyRewards(), [&](const DailyRewardData& row, size_t i) {
             const std::string key = Dot(At("DailyRewards", i), "RewardList");
             if (!row.RewardList() || row.RewardList()->empty()) {
-                report_.Add(FileOf(kDailyRewardData), key, "a day without a reward");
+                report_.Add(FileOf<DailyRewardContainer>(), key, "a day without a reward");
             }
-            Rewards(FileOf(kDailyRewardData), key, row.RewardList());
+            Rewards(FileOf<DailyRewardContainer>(), key, row.RewardList());
             if (row.Day() < 1 || row.Day() > kSignInDays) {
-                report_.Add(FileOf(kDailyRewardData), Dot(At("DailyRewards", i), "Day"), "is no sign-in day");
+                report_.Add(FileOf<DailyRewardContainer>(), Dot(At("DailyRewards", i), "Day"), "is no sign-in day");
             }
         });
     }
@@ -507,8 +489,8 @@ void TableChecker::CheckSignIn() {
 // Per clothing part: a default style and two or more for sale, priced in gold and in diamonds;
 // every style for sale has its product.
 void TableChecker::CheckWardrobe() {
-    const std::string file = FileOf(kClothespressData);
-    const auto table = dm_.Load<ClothespressContainer>(kClothespressData);
+    const std::string file = FileOf<ClothespressContainer>();
+    const auto table = Load<ClothespressContainer>(dm_);
     if (!table) return;
     ForRows(table->Styles(), [&](const StyleData& style, size_t i) {
         const std::string key = At("Styles", i);
@@ -560,8 +542,8 @@ void TableChecker::CheckWardrobe() {
 
 // Three subjects or more, each with books; every book with levels of learning chats.
 void TableChecker::CheckBooks() {
-    const std::string file = FileOf(kBookData);
-    const auto table = dm_.Load<BookContainer>(kBookData);
+    const std::string file = FileOf<BookContainer>();
+    const auto table = Load<BookContainer>(dm_);
     if (!table) return;
     if (data_.SubjectDictionart().Count() < kMinSubjects) {
         report_.Add(file, "Subjects", std::to_string(data_.SubjectDictionart().Count()) + " subjects, fewer than 3");
@@ -603,13 +585,13 @@ void TableChecker::CheckBooks() {
 
 // Both kinds of outing, each with its stories and what it costs and gives.
 void TableChecker::CheckOutings() {
-    const std::string file = FileOf(kTravelData);
-    const auto table = dm_.Load<TravelContainer>(kTravelData);
+    const std::string file = FileOf<TravelContainer>();
+    const auto table = Load<TravelContainer>(dm_);
     if (!table) return;
     for (const GoOutType type : {GoOutType::Travel, GoOutType::Work}) {
         if (!data_.GetGoOutDataByType(type)) report_.Add(file, "GoOutInfos", "no " + EnumName(type) + " row");
         if (!data_.GoOutStoryDic().ContainsKey(type)) {
-            report_.Add(FileOf(kTouchChatData), "GoOutStorys", "no " + EnumName(type) + " story");
+            report_.Add(FileOf<TouchChatContainer>(), "GoOutStorys", "no " + EnumName(type) + " story");
         }
     }
     ForRows(table->GoOutInfos(), [&](const GoOutData& row, size_t i) {
@@ -633,8 +615,8 @@ void TableChecker::CheckOutings() {
 // Click and hold chats for every touch area, a chat for every swipe, and touch areas whose parts
 // and clothes exist.
 void TableChecker::CheckTouch() {
-    const std::string file = FileOf(kTouchChatData);
-    const auto table = dm_.Load<TouchChatContainer>(kTouchChatData);
+    const std::string file = FileOf<TouchChatContainer>();
+    const auto table = Load<TouchChatContainer>(dm_);
     if (!table) return;
     ForRows(table->Parts(), [&](const TouchData& area, size_t i) {
         const std::string key = At("Parts", i);
@@ -683,8 +665,8 @@ void TableChecker::CheckTouch() {
 // The six daily lists, a weather chat for each kind of weather the lookup can store, a birthday
 // and festivals by both calendars.
 void TableChecker::CheckDailyChats() {
-    const std::string file = FileOf(kDailyChatData);
-    const auto table = dm_.Load<DailyChatContainer>(kDailyChatData);
+    const std::string file = FileOf<DailyChatContainer>();
+    const auto table = Load<DailyChatContainer>(dm_);
     if (!table) return;
     ForRows(table->WeatherInfos(), [&](const WeatherInfoData& row, size_t i) {
         if (!data_.WeatherChatDic().ContainsKey(row.Weather().value_or(""))) {
@@ -728,8 +710,8 @@ void TableChecker::CheckDailyChats() {
 
 // Every keyword with a first and a common answer; subjects, questions and answers that agree.
 void TableChecker::CheckCustomChats() {
-    const std::string file = FileOf(kCustomChatData);
-    const auto table = dm_.Load<CustomChatContainer>(kCustomChatData);
+    const std::string file = FileOf<CustomChatContainer>();
+    const auto table = Load<CustomChatContainer>(dm_);
     if (!table) return;
     ForRows(table->ChatSujects(), [&](const ChatSujectData& row, size_t i) {
         SectionRow(file, Dot(At("ChatSujects", i), "UnlockSection"), row.UnlockSection());
@@ -766,35 +748,35 @@ void TableChecker::CheckCustomChats() {
 
 // Albums, background characters, diary lines and the two companions.
 void TableChecker::CheckCollections() {
-    if (const auto table = dm_.Load<AlbumContainer>(kAlbumData)) {
+    if (const auto table = Load<AlbumContainer>(dm_)) {
         ForRows(table->Albums(), [&](const AlbumData& row, size_t i) {
-            SectionRow(FileOf(kAlbumData), Dot(At("Albums", i), "UnlockSection"), row.UnlockSection());
+            SectionRow(FileOf<AlbumContainer>(), Dot(At("Albums", i), "UnlockSection"), row.UnlockSection());
         });
     }
-    if (const auto table = dm_.Load<BgCharacterContainer>(kBgCharacterData)) {
+    if (const auto table = Load<BgCharacterContainer>(dm_)) {
         std::set<ECharacterType> types;
         ForRows(table->BgCharacterTypes(),
                 [&](const BgCharacterTypeData& row, size_t) { types.insert(row.CharacterType()); });
         ForRows(table->BgCharacters(), [&](const BgCharacterData& row, size_t i) {
             const std::string key = At("BgCharacters", i);
-            SectionRow(FileOf(kBgCharacterData), Dot(key, "UnlockSection"), row.UnlockSection());
+            SectionRow(FileOf<BgCharacterContainer>(), Dot(key, "UnlockSection"), row.UnlockSection());
             if (!types.contains(row.CharacterType())) {
-                report_.Add(FileOf(kBgCharacterData), Dot(key, "CharacterType"),
+                report_.Add(FileOf<BgCharacterContainer>(), Dot(key, "CharacterType"),
                             EnumName(row.CharacterType()) + " has no type row");
             }
         });
     }
-    if (const auto table = dm_.Load<NPCNoteContainer>(kNPCNoteData)) {
+    if (const auto table = Load<NPCNoteContainer>(dm_)) {
         ForRows(table->NPCNotes(), [&](const NPCNoteData& row, size_t i) {
-            SectionRow(FileOf(kNPCNoteData), Dot(At("NPCNotes", i), "UnlockSection"), row.UnlockSection());
+            SectionRow(FileOf<NPCNoteContainer>(), Dot(At("NPCNotes", i), "UnlockSection"), row.UnlockSection());
         });
     }
     for (const ENPCType type : {ENPCType::Lead, ENPCType::Pet}) {
-        if (!data_.GetNPCByType(type)) report_.Add(FileOf(kNPCData), "NPCs", "no " + EnumName(type) + " row");
+        if (!data_.GetNPCByType(type)) report_.Add(FileOf<NPCContainer>(), "NPCs", "no " + EnumName(type) + " row");
     }
     for (const char* currency : {"Gold", "Diamond"}) {
         if (!data_.currencyItemDataDictionary().ContainsKey(currency)) {
-            report_.Add(FileOf(kCurrencyItems), "CurrencyItems", std::string("no ") + currency + " row");
+            report_.Add(FileOf<CurrencyItemContainer>(), "CurrencyItems", std::string("no ") + currency + " row");
         }
     }
 }

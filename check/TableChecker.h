@@ -42,13 +42,6 @@ public:
     // The chapters beyond the released story, which exist so that chapter indexes have no gaps.
     static constexpr std::array<int32_t, 2> kLaterChapters = {4, 5};
 
-    struct Table {
-        const char* path;
-        const engine::TypeInfo* container;
-    };
-    // The 28 tables in load order with their container types.
-    static const std::vector<Table>& Tables();
-
     // The data set must have loaded from dm.
     TableChecker(const GameDataSet& data, DataManager& dm, AssetReport& report)
         : data_(data), dm_(dm), report_(report) {}

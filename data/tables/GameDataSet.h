@@ -8,9 +8,9 @@
 //     if (const CurrencyItemData* gold = data.GetCurrencyItemData("Gold")) { ... }
 //     for (const StyleData* style : data.DefaultStyleList()) { ... }
 //
-// The 28 tables load in a fixed order. Each index has its duplicate policy: most are unique (a
-// second row with the key stops the load), a few keep the first row of a key or the last one (a
-// replaced value keeps its key's first position). Dictionaries enumerate in the order their keys
+// The tables load in a fixed order, that of Tables(). Each index has its duplicate policy: most are
+// unique (a second row with the key stops the load), a few keep the first row of a key or the last
+// one (a replaced value keeps its key's first position). Dictionaries enumerate in the order their keys
 // were first added; groupings hold one list per key, in table order unless a sort is named; sorts
 // are ascending by a 32-bit member. A key member must be present in every row of its table, and a
 // list that a step walks must be present in its asset; lists described as optional may be absent.
@@ -22,9 +22,9 @@
 //
 // Rows are shared with the data loader's cache and never change after loading. Main thread only.
 
-#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,11 +82,19 @@ public:
     template <class Row>
     using Rows = std::vector<const Row*>;
 
-    static constexpr size_t kTableCount = 28;
-    // The table assets in load order, as paths for the data loader.
-    static const std::array<const char*, kTableCount>& TablePaths();
-    // The root record of each table, in the same order.
-    static const std::array<const engine::TypeInfo*, kTableCount>& TableTypes();
+    // A static table: its asset, as a path for the data loader, and the root record it reads into.
+    struct Table {
+        const char* path;
+        const engine::TypeInfo* type;
+    };
+    // The tables in load order.
+    static std::span<const Table> Tables();
+    // The path of the table whose root record is C; ArgumentError when there is none.
+    template <class C>
+    static const char* PathOf() {
+        return PathOf(C::StaticType());
+    }
+    static const char* PathOf(const engine::TypeInfo& type);
 
     // The game's instance, created empty.
     static GameDataSet& Instance();
@@ -148,161 +156,161 @@ public:
 
     // The indexes, named after the tables' fields; empty until their table is loaded.
 
-    // 1: "Common/KPIConfig"
-    const Index<KPIType, KPIConfig>& kpiConfigDictionary() const { return kpiConfigDictionary_; }
+    // From "Common/KPIConfig".
+    const Index<KPIType, KPIConfig>& kpiConfigDictionary() const { return indexes_.kpiConfigDictionary; }
 
-    // 2: "Common/CurrencyItems"
+    // From "Common/CurrencyItems".
     const Index<std::string, CurrencyItemData>& currencyItemDataDictionary() const {
-        return currencyItemDataDictionary_;
+        return indexes_.currencyItemDataDictionary;
     }
 
-    // 3: "Common/CharacterItems"
+    // From "Common/CharacterItems".
     const Index<std::string, CharacterItemData>& characterItemDataDictionary() const {
-        return characterItemDataDictionary_;
+        return indexes_.characterItemDataDictionary;
     }
 
-    // 4: "Common/Level"
-    const Index<int32_t, LevelChapterData>& levelChapterDataDictionary() const { return levelChapterDataDictionary_; }
-    const Index<int32_t, LevelData>& levelDataDictionary() const { return levelDataDictionary_; }
-    const Index<int32_t, LevelTaskData>& levelTaskDic() const { return levelTaskDic_; }
+    // From "Common/Level".
+    const Index<int32_t, LevelChapterData>& levelChapterDataDictionary() const { return indexes_.levelChapterDataDictionary; }
+    const Index<int32_t, LevelData>& levelDataDictionary() const { return indexes_.levelDataDictionary; }
+    const Index<int32_t, LevelTaskData>& levelTaskDic() const { return indexes_.levelTaskDic; }
 
-    // 5: "Common/FragmentItems"
+    // From "Common/FragmentItems".
     const Index<std::string, FragmentItemData>& fragmentItemDataDictionary() const {
-        return fragmentItemDataDictionary_;
+        return indexes_.fragmentItemDataDictionary;
     }
 
-    // 6: "Common/EndlessData"
+    // From "Common/EndlessData".
     const Index<std::string, EndlessLevelData>& endlessLevelDataDictionary() const {
-        return endlessLevelDataDictionary_;
+        return indexes_.endlessLevelDataDictionary;
     }
 
-    // 7: "Common/AdvertisementData"
+    // From "Common/AdvertisementData".
     const Index<std::string, AdvertisementItem>& advertisementItemDictionary() const {
-        return advertisementItemDictionary_;
+        return indexes_.advertisementItemDictionary;
     }
     const Index<AdCategory, AdvertisementItem>& advertisementItemCategoryDictionary() const {
-        return advertisementItemCategoryDictionary_;
+        return indexes_.advertisementItemCategoryDictionary;
     }
 
-    // 8: "Common/ShopItems"
-    const Index<std::string, ShopItemData>& shopItemDataDictionary() const { return shopItemDataDictionary_; }
+    // From "Common/ShopItems".
+    const Index<std::string, ShopItemData>& shopItemDataDictionary() const { return indexes_.shopItemDataDictionary; }
 
-    // 9: "Common/ReviveItemData"
-    const Index<int32_t, ReviveItemData>& reviveItemDataDictionary() const { return reviveItemDataDictionary_; }
+    // From "Common/ReviveItemData".
+    const Index<int32_t, ReviveItemData>& reviveItemDataDictionary() const { return indexes_.reviveItemDataDictionary; }
 
-    // 10: "Common/DailyRewardData"
-    const Index<int32_t, DailyRewardData>& dailyRewardDataDictionary() const { return dailyRewardDataDictionary_; }
+    // From "Common/DailyRewardData".
+    const Index<int32_t, DailyRewardData>& dailyRewardDataDictionary() const { return indexes_.dailyRewardDataDictionary; }
 
-    // 11: "Common/MissionData"
-    const Index<int32_t, DailyMissionData>& dailyMissionDataDictionary() const { return dailyMissionDataDictionary_; }
+    // From "Common/MissionData".
+    const Index<int32_t, DailyMissionData>& dailyMissionDataDictionary() const { return indexes_.dailyMissionDataDictionary; }
     const Index<int32_t, AchievementMissionData>& achievementMissionDataDictionary() const {
-        return achievementMissionDataDictionary_;
+        return indexes_.achievementMissionDataDictionary;
     }
     const Groups<DailyMissionType, DailyMissionData>& dailyMissionGroupDictionary() const {
-        return dailyMissionGroupDictionary_;
+        return indexes_.dailyMissionGroupDictionary;
     }
 
-    // 12: "Common/PlayerLevelData"
-    const Index<int32_t, PlayerLevelData>& playerLevelDictionary() const { return playerLevelDictionary_; }
-    const Index<int32_t, PlayerMissionData>& playerMissionDictionary() const { return playerMissionDictionary_; }
+    // From "Common/PlayerLevelData".
+    const Index<int32_t, PlayerLevelData>& playerLevelDictionary() const { return indexes_.playerLevelDictionary; }
+    const Index<int32_t, PlayerMissionData>& playerMissionDictionary() const { return indexes_.playerMissionDictionary; }
 
-    // 13: "Common/WeatherAndDateEventData"
+    // From "Common/WeatherAndDateEventData".
     const Index<std::string, WeatherAndDateEventData>& weatherOrDateEventDictionary() const {
-        return weatherOrDateEventDictionary_;
+        return indexes_.weatherOrDateEventDictionary;
     }
 
-    // 14: "Common/QueryData"
-    const Index<std::string, QueryData>& QueryItemDictionary() const { return QueryItemDictionary_; }
+    // From "Common/QueryData".
+    const Index<std::string, QueryData>& QueryItemDictionary() const { return indexes_.QueryItemDictionary; }
 
-    // 15: "Common/ClothespressData"
-    const Index<std::string, PartData>& PartDictionart() const { return PartDictionart_; }
-    const Index<std::string, StyleData>& StyleDictionart() const { return StyleDictionart_; }
-    const Groups<std::string, StyleData>& PartType2StylesDic() const { return PartType2StylesDic_; }
-    const Rows<StyleData>& DefaultStyleList() const { return DefaultStyleList_; }
+    // From "Common/ClothespressData".
+    const Index<std::string, PartData>& PartDictionart() const { return indexes_.PartDictionart; }
+    const Index<std::string, StyleData>& StyleDictionart() const { return indexes_.StyleDictionart; }
+    const Groups<std::string, StyleData>& PartType2StylesDic() const { return indexes_.PartType2StylesDic; }
+    const Rows<StyleData>& DefaultStyleList() const { return indexes_.DefaultStyleList; }
 
-    // 16: "Common/BookData"
-    const Index<std::string, SubjectData>& SubjectDictionart() const { return SubjectDictionart_; }
-    const Index<std::string, BookData>& BookDictionart() const { return BookDictionart_; }
-    const Groups<SubjectType, BookData>& Subject2BookListDic() const { return Subject2BookListDic_; }
-    const Rows<NoLearnTimeChatData>& NoLearnTimeChatList() const { return NoLearnTimeChatList_; }
-    const Groups<std::string, LearningChatData>& BookLearnChatDic() const { return BookLearnChatDic_; }
-    const Rows<CDTimeLearnChatData>& CDTimeLearnChatList() const { return CDTimeLearnChatList_; }
+    // From "Common/BookData".
+    const Index<std::string, SubjectData>& SubjectDictionart() const { return indexes_.SubjectDictionart; }
+    const Index<std::string, BookData>& BookDictionart() const { return indexes_.BookDictionart; }
+    const Groups<SubjectType, BookData>& Subject2BookListDic() const { return indexes_.Subject2BookListDic; }
+    const Rows<NoLearnTimeChatData>& NoLearnTimeChatList() const { return indexes_.NoLearnTimeChatList; }
+    const Groups<std::string, LearningChatData>& BookLearnChatDic() const { return indexes_.BookLearnChatDic; }
+    const Rows<CDTimeLearnChatData>& CDTimeLearnChatList() const { return indexes_.CDTimeLearnChatList; }
 
-    // 17: "Common/WelfareData"
-    const Index<int32_t, WelfareData>& WelfareDictionart() const { return WelfareDictionart_; }
+    // From "Common/WelfareData".
+    const Index<int32_t, WelfareData>& WelfareDictionart() const { return indexes_.WelfareDictionart; }
 
-    // 18: "Common/SectionData"
-    const Index<std::string, ChapterData>& ChapterDataDic() const { return ChapterDataDic_; }
-    const Index<std::string, SectionData>& SectionDataDic() const { return SectionDataDic_; }
-    const Groups<std::string, SectionData>& SectionTitleListDic() const { return SectionTitleListDic_; }
-    const Rows<SectionData>& SectionFirstDataList() const { return SectionFirstDataList_; }
-    const Rows<CDTimeChatData>& CDTimeChatDataList() const { return CDTimeChatDataList_; }
-    const Rows<BgInfoChatData>& BgInfoChatDataList() const { return BgInfoChatDataList_; }
-    const Groups<std::string, BgInfoChatData>& Title2BgInfoChatDic() const { return Title2BgInfoChatDic_; }
-    const Rows<NPCAppearLeaveChatData>& NPCTrackChatDataList() const { return NPCTrackChatDataList_; }
-    const Rows<PetTouchLeadChatData>& PetTouchLeadChatDataList() const { return PetTouchLeadChatDataList_; }
-    const Rows<PetTouchPetChatData>& PetTouchPetChatDataList() const { return PetTouchPetChatDataList_; }
-    const Groups<std::string, PetTouchPetChatData>& PetTouchPetChatDic() const { return PetTouchPetChatDic_; }
+    // From "Common/SectionData".
+    const Index<std::string, ChapterData>& ChapterDataDic() const { return indexes_.ChapterDataDic; }
+    const Index<std::string, SectionData>& SectionDataDic() const { return indexes_.SectionDataDic; }
+    const Groups<std::string, SectionData>& SectionTitleListDic() const { return indexes_.SectionTitleListDic; }
+    const Rows<SectionData>& SectionFirstDataList() const { return indexes_.SectionFirstDataList; }
+    const Rows<CDTimeChatData>& CDTimeChatDataList() const { return indexes_.CDTimeChatDataList; }
+    const Rows<BgInfoChatData>& BgInfoChatDataList() const { return indexes_.BgInfoChatDataList; }
+    const Groups<std::string, BgInfoChatData>& Title2BgInfoChatDic() const { return indexes_.Title2BgInfoChatDic; }
+    const Rows<NPCAppearLeaveChatData>& NPCTrackChatDataList() const { return indexes_.NPCTrackChatDataList; }
+    const Rows<PetTouchLeadChatData>& PetTouchLeadChatDataList() const { return indexes_.PetTouchLeadChatDataList; }
+    const Rows<PetTouchPetChatData>& PetTouchPetChatDataList() const { return indexes_.PetTouchPetChatDataList; }
+    const Groups<std::string, PetTouchPetChatData>& PetTouchPetChatDic() const { return indexes_.PetTouchPetChatDic; }
 
-    // 19: "Common/GiftData"
-    const Index<std::string, GiftData>& GiftDictionart() const { return GiftDictionart_; }
+    // From "Common/GiftData".
+    const Index<std::string, GiftData>& GiftDictionart() const { return indexes_.GiftDictionart; }
 
-    // 20: "Common/AlbumData"
-    const Index<std::string, AlbumData>& AlbumDictionart() const { return AlbumDictionart_; }
+    // From "Common/AlbumData".
+    const Index<std::string, AlbumData>& AlbumDictionart() const { return indexes_.AlbumDictionart; }
 
-    // 21: "Common/TravelData"
-    const Rows<TravelData>& GoOutHintList() const { return GoOutHintList_; }
-    const Rows<GoOutData>& GoOutDataList() const { return GoOutDataList_; }
-    const Rows<TravelChatData>& TravelHintList() const { return TravelHintList_; }
-    const Rows<WorkChatData>& WorkHintList() const { return WorkHintList_; }
-    const Rows<NoTimeGoOutChatData>& NoTimeGoOutChatList() const { return NoTimeGoOutChatList_; }
+    // From "Common/TravelData".
+    const Rows<TravelData>& GoOutHintList() const { return indexes_.GoOutHintList; }
+    const Rows<GoOutData>& GoOutDataList() const { return indexes_.GoOutDataList; }
+    const Rows<TravelChatData>& TravelHintList() const { return indexes_.TravelHintList; }
+    const Rows<WorkChatData>& WorkHintList() const { return indexes_.WorkHintList; }
+    const Rows<NoTimeGoOutChatData>& NoTimeGoOutChatList() const { return indexes_.NoTimeGoOutChatList; }
 
-    // 22: "Common/TouchChatData"
-    const Index<std::string, TouchData>& TouchDataDic() const { return TouchDataDic_; }
-    const Index<std::string, CustomTouchPartData>& CustomTouchPartDic() const { return CustomTouchPartDic_; }
-    const Groups<std::string, TouchChatData>& Part2TouchChatsDic() const { return Part2TouchChatsDic_; }
-    const Groups<ESwipeType, SwipeChatData>& SwipeChatsDic() const { return SwipeChatsDic_; }
-    const Groups<GoOutType, GoOutStoryData>& GoOutStoryDic() const { return GoOutStoryDic_; }
-    const engine::Dictionary<std::string, std::string>& partID2touchPart() const { return partID2touchPart_; }
+    // From "Common/TouchChatData".
+    const Index<std::string, TouchData>& TouchDataDic() const { return indexes_.TouchDataDic; }
+    const Index<std::string, CustomTouchPartData>& CustomTouchPartDic() const { return indexes_.CustomTouchPartDic; }
+    const Groups<std::string, TouchChatData>& Part2TouchChatsDic() const { return indexes_.Part2TouchChatsDic; }
+    const Groups<ESwipeType, SwipeChatData>& SwipeChatsDic() const { return indexes_.SwipeChatsDic; }
+    const Groups<GoOutType, GoOutStoryData>& GoOutStoryDic() const { return indexes_.GoOutStoryDic; }
+    const engine::Dictionary<std::string, std::string>& partID2touchPart() const { return indexes_.partID2touchPart; }
 
-    // 23: "Common/AnimationData"
-    const Index<std::string, AnimationData>& AnimationDic() const { return AnimationDic_; }
+    // From "Common/AnimationData".
+    const Index<std::string, AnimationData>& AnimationDic() const { return indexes_.AnimationDic; }
 
-    // 24: "Common/NPCData"
-    const Rows<NPCData>& NPCDataList() const { return NPCDataList_; }
-    const Index<std::string, NPCData>& NPCDataNameDic() const { return NPCDataNameDic_; }
+    // From "Common/NPCData".
+    const Rows<NPCData>& NPCDataList() const { return indexes_.NPCDataList; }
+    const Index<std::string, NPCData>& NPCDataNameDic() const { return indexes_.NPCDataNameDic; }
 
-    // 25: "Common/DailyChatData"
-    const Rows<GreetChatData>& GreetChatList() const { return GreetChatList_; }
-    const Groups<std::string, WeatherChatData>& WeatherChatDic() const { return WeatherChatDic_; }
-    const Rows<WeatherInfoData>& WeatherInfoList() const { return WeatherInfoList_; }
-    const Rows<CongratulateChatData>& CongratulateChatList() const { return CongratulateChatList_; }
-    const Rows<EnterGameChatData>& EnterGameChatList() const { return EnterGameChatList_; }
-    const Rows<BackGameChatData>& BackGameChatList() const { return BackGameChatList_; }
+    // From "Common/DailyChatData".
+    const Rows<GreetChatData>& GreetChatList() const { return indexes_.GreetChatList; }
+    const Groups<std::string, WeatherChatData>& WeatherChatDic() const { return indexes_.WeatherChatDic; }
+    const Rows<WeatherInfoData>& WeatherInfoList() const { return indexes_.WeatherInfoList; }
+    const Rows<CongratulateChatData>& CongratulateChatList() const { return indexes_.CongratulateChatList; }
+    const Rows<EnterGameChatData>& EnterGameChatList() const { return indexes_.EnterGameChatList; }
+    const Rows<BackGameChatData>& BackGameChatList() const { return indexes_.BackGameChatList; }
 
-    // 26: "Common/CustomChatData"
-    const Index<std::string, ChatSujectData>& SearchSujectDic() const { return SearchSujectDic_; }
-    const Index<std::string, SearchWordsData>& SearchDic() const { return SearchDic_; }
-    const Index<std::string, SearchWordsData>& DefaultSearchDic() const { return DefaultSearchDic_; }
-    const Groups<std::string, CustomChatData>& FirstSearchChatDic() const { return FirstSearchChatDic_; }
-    const Groups<std::string, CustomChatData>& CommonSearchChatDic() const { return CommonSearchChatDic_; }
-    const Rows<BoringChatData>& BoringChatList() const { return BoringChatList_; }
-    const Rows<NotSearchChatData>& NotSearchChatList() const { return NotSearchChatList_; }
-    const Index<std::string, ChatSubjectQuestionData>& ChatSujectQuestionDic() const { return ChatSujectQuestionDic_; }
+    // From "Common/CustomChatData".
+    const Index<std::string, ChatSujectData>& SearchSujectDic() const { return indexes_.SearchSujectDic; }
+    const Index<std::string, SearchWordsData>& SearchDic() const { return indexes_.SearchDic; }
+    const Index<std::string, SearchWordsData>& DefaultSearchDic() const { return indexes_.DefaultSearchDic; }
+    const Groups<std::string, CustomChatData>& FirstSearchChatDic() const { return indexes_.FirstSearchChatDic; }
+    const Groups<std::string, CustomChatData>& CommonSearchChatDic() const { return indexes_.CommonSearchChatDic; }
+    const Rows<BoringChatData>& BoringChatList() const { return indexes_.BoringChatList; }
+    const Rows<NotSearchChatData>& NotSearchChatList() const { return indexes_.NotSearchChatList; }
+    const Index<std::string, ChatSubjectQuestionData>& ChatSujectQuestionDic() const { return indexes_.ChatSujectQuestionDic; }
     const engine::Dictionary<EChatSubject, std::vector<std::string>>& ChatSujectQuestionListDic() const {
-        return ChatSujectQuestionListDic_;
+        return indexes_.ChatSujectQuestionListDic;
     }
-    const Index<std::string, ChatSubjectAnsowerData>& ChatSubjectAnsowerDic() const { return ChatSubjectAnsowerDic_; }
-    const Groups<std::string, ChatSubjectAnsowerData>& AnsowerDataListDic() const { return AnsowerDataListDic_; }
+    const Index<std::string, ChatSubjectAnsowerData>& ChatSubjectAnsowerDic() const { return indexes_.ChatSubjectAnsowerDic; }
+    const Groups<std::string, ChatSubjectAnsowerData>& AnsowerDataListDic() const { return indexes_.AnsowerDataListDic; }
 
-    // 27: "Common/BgCharacterData"
-    const Rows<BgCharacterTypeData>& BgCharacterTypeList() const { return BgCharacterTypeList_; }
-    const Index<std::string, BgCharacterData>& BgCharacterDic() const { return BgCharacterDic_; }
-    const Groups<ECharacterType, BgCharacterData>& BgCharacterListDic() const { return BgCharacterListDic_; }
+    // From "Common/BgCharacterData".
+    const Rows<BgCharacterTypeData>& BgCharacterTypeList() const { return indexes_.BgCharacterTypeList; }
+    const Index<std::string, BgCharacterData>& BgCharacterDic() const { return indexes_.BgCharacterDic; }
+    const Groups<ECharacterType, BgCharacterData>& BgCharacterListDic() const { return indexes_.BgCharacterListDic; }
 
-    // 28: "Common/NPCNoteData"
-    const Index<std::string, NPCNoteData>& NpcNoteId2DataDic() const { return NpcNoteId2DataDic_; }
-    const Groups<std::string, NPCNoteData>& Section2NPCNoteListDic() const { return Section2NPCNoteListDic_; }
+    // From "Common/NPCNoteData".
+    const Index<std::string, NPCNoteData>& NpcNoteId2DataDic() const { return indexes_.NpcNoteId2DataDic; }
+    const Groups<std::string, NPCNoteData>& Section2NPCNoteListDic() const { return indexes_.Section2NPCNoteListDic; }
 
 private:
     class Loader;
@@ -313,128 +321,130 @@ private:
     DataManager* dm_ = nullptr;
     std::string loadError_;
     std::string stoppedAt_;
-    // Which tables had their indexes set up by the last load.
-    std::array<bool, kTableCount> tableStarted_{};
-    // The loaded containers, which own the rows the indexes point at.
-    std::array<std::shared_ptr<engine::Object>, kTableCount> tables_;
+    // The loaded containers in load order, which own the rows the indexes point at; null for the
+    // tables the last load did not reach.
+    std::vector<std::shared_ptr<engine::Object>> tables_;
     const IDressUpMap* dressUpMap_ = nullptr;
 
-    // 1
-    Index<KPIType, KPIConfig> kpiConfigDictionary_;
-    // 2
-    Index<std::string, CurrencyItemData> currencyItemDataDictionary_;
-    // 3
-    Index<std::string, CharacterItemData> characterItemDataDictionary_;
-    // 4
-    Index<int32_t, LevelChapterData> levelChapterDataDictionary_;
-    Index<int32_t, LevelData> levelDataDictionary_;
-    Index<int32_t, LevelTaskData> levelTaskDic_;
-    // 5
-    Index<std::string, FragmentItemData> fragmentItemDataDictionary_;
-    // 6
-    Index<std::string, EndlessLevelData> endlessLevelDataDictionary_;
-    // 7
-    Index<std::string, AdvertisementItem> advertisementItemDictionary_;
-    Index<AdCategory, AdvertisementItem> advertisementItemCategoryDictionary_;
-    // 8
-    Index<std::string, ShopItemData> shopItemDataDictionary_;
-    // 9
-    Index<int32_t, ReviveItemData> reviveItemDataDictionary_;
-    // 10
-    Index<int32_t, DailyRewardData> dailyRewardDataDictionary_;
-    // 11
-    Index<int32_t, DailyMissionData> dailyMissionDataDictionary_;
-    Index<int32_t, AchievementMissionData> achievementMissionDataDictionary_;
-    Groups<DailyMissionType, DailyMissionData> dailyMissionGroupDictionary_;
-    // 12
-    Index<int32_t, PlayerLevelData> playerLevelDictionary_;
-    Index<int32_t, PlayerMissionData> playerMissionDictionary_;
-    // 13
-    Index<std::string, WeatherAndDateEventData> weatherOrDateEventDictionary_;
-    // 14
-    Index<std::string, QueryData> QueryItemDictionary_;
-    // 15
-    Index<std::string, PartData> PartDictionart_;
-    Index<std::string, StyleData> StyleDictionart_;
-    Groups<std::string, StyleData> PartType2StylesDic_;
-    Rows<StyleData> DefaultStyleList_;
-    // 16
-    Index<std::string, SubjectData> SubjectDictionart_;
-    Index<std::string, BookData> BookDictionart_;
-    Groups<SubjectType, BookData> Subject2BookListDic_;
-    Rows<NoLearnTimeChatData> NoLearnTimeChatList_;
-    Groups<std::string, LearningChatData> BookLearnChatDic_;
-    Rows<CDTimeLearnChatData> CDTimeLearnChatList_;
-    // 17
-    Index<int32_t, WelfareData> WelfareDictionart_;
-    // 18
-    Index<std::string, ChapterData> ChapterDataDic_;
-    Index<std::string, SectionData> SectionDataDic_;
-    Groups<std::string, SectionData> SectionTitleListDic_;
-    Rows<SectionData> SectionFirstDataList_;
-    Rows<CDTimeChatData> CDTimeChatDataList_;
-    Rows<BgInfoChatData> BgInfoChatDataList_;
-    Groups<std::string, BgInfoChatData> Title2BgInfoChatDic_;
-    Rows<NPCAppearLeaveChatData> NPCTrackChatDataList_;
-    Rows<PetTouchLeadChatData> PetTouchLeadChatDataList_;
-    Rows<PetTouchPetChatData> PetTouchPetChatDataList_;
-    Groups<std::string, PetTouchPetChatData> PetTouchPetChatDic_;
-    // 19
-    Index<std::string, GiftData> GiftDictionart_;
-    // 20
-    Index<std::string, AlbumData> AlbumDictionart_;
-    // 21
-    Rows<TravelData> GoOutHintList_;
-    Rows<GoOutData> GoOutDataList_;
-    Rows<TravelChatData> TravelHintList_;
-    Rows<WorkChatData> WorkHintList_;
-    Rows<NoTimeGoOutChatData> NoTimeGoOutChatList_;
-    // 22
-    Index<std::string, TouchData> TouchDataDic_;
-    Index<std::string, CustomTouchPartData> CustomTouchPartDic_;
-    Groups<std::string, TouchChatData> Part2TouchChatsDic_;
-    Groups<ESwipeType, SwipeChatData> SwipeChatsDic_;
-    Groups<GoOutType, GoOutStoryData> GoOutStoryDic_;
-    engine::Dictionary<std::string, std::string> partID2touchPart_;
-    // 23
-    Index<std::string, AnimationData> AnimationDic_;
-    // 24
-    Rows<NPCData> NPCDataList_;
-    Index<std::string, NPCData> NPCDataNameDic_;
-    // 25
-    Rows<GreetChatData> GreetChatList_;
-    Groups<std::string, WeatherChatData> WeatherChatDic_;
-    Rows<WeatherInfoData> WeatherInfoList_;
-    Rows<CongratulateChatData> CongratulateChatList_;
-    Rows<EnterGameChatData> EnterGameChatList_;
-    Rows<BackGameChatData> BackGameChatList_;
-    // 26
-    Index<std::string, ChatSujectData> SearchSujectDic_;
-    Index<std::string, SearchWordsData> SearchDic_;
-    Index<std::string, SearchWordsData> DefaultSearchDic_;
-    Groups<std::string, CustomChatData> FirstSearchChatDic_;
-    Groups<std::string, CustomChatData> CommonSearchChatDic_;
-    Rows<BoringChatData> BoringChatList_;
-    Rows<NotSearchChatData> NotSearchChatList_;
-    Index<std::string, ChatSubjectQuestionData> ChatSujectQuestionDic_;
-    engine::Dictionary<EChatSubject, std::vector<std::string>> ChatSujectQuestionListDic_;
-    Index<std::string, ChatSubjectAnsowerData> ChatSubjectAnsowerDic_;
-    Groups<std::string, ChatSubjectAnsowerData> AnsowerDataListDic_;
-    // 27
-    Rows<BgCharacterTypeData> BgCharacterTypeList_;
-    Index<std::string, BgCharacterData> BgCharacterDic_;
-    Groups<ECharacterType, BgCharacterData> BgCharacterListDic_;
-    // 28
-    Index<std::string, NPCNoteData> NpcNoteId2DataDic_;
-    Groups<std::string, NPCNoteData> Section2NPCNoteListDic_;
+    // Every index the tables fill; a load starts from none.
+    struct Indexes {
+        Index<KPIType, KPIConfig> kpiConfigDictionary;
+
+        Index<std::string, CurrencyItemData> currencyItemDataDictionary;
+
+        Index<std::string, CharacterItemData> characterItemDataDictionary;
+
+        Index<int32_t, LevelChapterData> levelChapterDataDictionary;
+        Index<int32_t, LevelData> levelDataDictionary;
+        Index<int32_t, LevelTaskData> levelTaskDic;
+
+        Index<std::string, FragmentItemData> fragmentItemDataDictionary;
+
+        Index<std::string, EndlessLevelData> endlessLevelDataDictionary;
+
+        Index<std::string, AdvertisementItem> advertisementItemDictionary;
+        Index<AdCategory, AdvertisementItem> advertisementItemCategoryDictionary;
+
+        Index<std::string, ShopItemData> shopItemDataDictionary;
+
+        Index<int32_t, ReviveItemData> reviveItemDataDictionary;
+
+        Index<int32_t, DailyRewardData> dailyRewardDataDictionary;
+
+        Index<int32_t, DailyMissionData> dailyMissionDataDictionary;
+        Index<int32_t, AchievementMissionData> achievementMissionDataDictionary;
+        Groups<DailyMissionType, DailyMissionData> dailyMissionGroupDictionary;
+
+        Index<int32_t, PlayerLevelData> playerLevelDictionary;
+        Index<int32_t, PlayerMissionData> playerMissionDictionary;
+
+        Index<std::string, WeatherAndDateEventData> weatherOrDateEventDictionary;
+
+        Index<std::string, QueryData> QueryItemDictionary;
+
+        Index<std::string, PartData> PartDictionart;
+        Index<std::string, StyleData> StyleDictionart;
+        Groups<std::string, StyleData> PartType2StylesDic;
+        Rows<StyleData> DefaultStyleList;
+
+        Index<std::string, SubjectData> SubjectDictionart;
+        Index<std::string, BookData> BookDictionart;
+        Groups<SubjectType, BookData> Subject2BookListDic;
+        Rows<NoLearnTimeChatData> NoLearnTimeChatList;
+        Groups<std::string, LearningChatData> BookLearnChatDic;
+        Rows<CDTimeLearnChatData> CDTimeLearnChatList;
+
+        Index<int32_t, WelfareData> WelfareDictionart;
+
+        Index<std::string, ChapterData> ChapterDataDic;
+        Index<std::string, SectionData> SectionDataDic;
+        Groups<std::string, SectionData> SectionTitleListDic;
+        Rows<SectionData> SectionFirstDataList;
+        Rows<CDTimeChatData> CDTimeChatDataList;
+        Rows<BgInfoChatData> BgInfoChatDataList;
+        Groups<std::string, BgInfoChatData> Title2BgInfoChatDic;
+        Rows<NPCAppearLeaveChatData> NPCTrackChatDataList;
+        Rows<PetTouchLeadChatData> PetTouchLeadChatDataList;
+        Rows<PetTouchPetChatData> PetTouchPetChatDataList;
+        Groups<std::string, PetTouchPetChatData> PetTouchPetChatDic;
+
+        Index<std::string, GiftData> GiftDictionart;
+
+        Index<std::string, AlbumData> AlbumDictionart;
+
+        Rows<TravelData> GoOutHintList;
+        Rows<GoOutData> GoOutDataList;
+        Rows<TravelChatData> TravelHintList;
+        Rows<WorkChatData> WorkHintList;
+        Rows<NoTimeGoOutChatData> NoTimeGoOutChatList;
+
+        Index<std::string, TouchData> TouchDataDic;
+        Index<std::string, CustomTouchPartData> CustomTouchPartDic;
+        Groups<std::string, TouchChatData> Part2TouchChatsDic;
+        Groups<ESwipeType, SwipeChatData> SwipeChatsDic;
+        Groups<GoOutType, GoOutStoryData> GoOutStoryDic;
+        engine::Dictionary<std::string, std::string> partID2touchPart;
+
+        Index<std::string, AnimationData> AnimationDic;
+
+        Rows<NPCData> NPCDataList;
+        Index<std::string, NPCData> NPCDataNameDic;
+
+        Rows<GreetChatData> GreetChatList;
+        Groups<std::string, WeatherChatData> WeatherChatDic;
+        Rows<WeatherInfoData> WeatherInfoList;
+        Rows<CongratulateChatData> CongratulateChatList;
+        Rows<EnterGameChatData> EnterGameChatList;
+        Rows<BackGameChatData> BackGameChatList;
+
+        Index<std::string, ChatSujectData> SearchSujectDic;
+        Index<std::string, SearchWordsData> SearchDic;
+        Index<std::string, SearchWordsData> DefaultSearchDic;
+        Groups<std::string, CustomChatData> FirstSearchChatDic;
+        Groups<std::string, CustomChatData> CommonSearchChatDic;
+        Rows<BoringChatData> BoringChatList;
+        Rows<NotSearchChatData> NotSearchChatList;
+        Index<std::string, ChatSubjectQuestionData> ChatSujectQuestionDic;
+        engine::Dictionary<EChatSubject, std::vector<std::string>> ChatSujectQuestionListDic;
+        Index<std::string, ChatSubjectAnsowerData> ChatSubjectAnsowerDic;
+        Groups<std::string, ChatSubjectAnsowerData> AnsowerDataListDic;
+
+        Rows<BgCharacterTypeData> BgCharacterTypeList;
+        Index<std::string, BgCharacterData> BgCharacterDic;
+        Groups<ECharacterType, BgCharacterData> BgCharacterListDic;
+
+        Index<std::string, NPCNoteData> NpcNoteId2DataDic;
+        Groups<std::string, NPCNoteData> Section2NPCNoteListDic;
+        // For the lookups that take the first row of a kind.
+        Index<std::string, SectionData> sectionById;
+        Index<ENPCType, NPCData> npcByType;
+        Index<GoOutType, GoOutData> goOutByType;
+    };
+    Indexes indexes_;
     // Never filled by any table.
     Index<std::string, LadderRewardData> ladderGroupRewardDictionary_;
     Index<LadderTournamentGroup, LadderGroupData> ladderGroupDataDictionary_;
     Index<std::string, LadderMissionData> ladderMissionDataDictionary_;
-    // Built at load for the lookups that take the first row of a kind.
-    Index<std::string, SectionData> sectionById_;
-    Index<ENPCType, NPCData> npcByType_;
-    Index<GoOutType, GoOutData> goOutByType_;
 };
 
 }  // namespace Vantor::Quillan

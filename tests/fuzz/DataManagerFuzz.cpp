@@ -1,16 +1,16 @@
 // The data loader's JSON reading of a static table, as a bundle's asset handed to PreLoad: the
 // text is decoded into the table's root record, and a table that decodes then goes through the
-// game data set's load with the other 27 tables of the fixture set, which indexes its rows or
+// game data set's load with the other tables of the fixture set, which indexes its rows or
 // stops with a reported failure. Input layout:
-//   byte 0     the table, by its place in the load order (modulo 28)
+//   byte 0     the table, by its place in the load order (modulo the number of tables)
 //   the rest   the asset's JSON text
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/tables/GameDataSet.h"
 #include "engine/core/TypeInfo.h"
@@ -25,15 +25,13 @@ using namespace Vantor::Quillan;
 
 namespace {
 
-constexpr std::size_t kTables = GameDataSet::kTableCount;
-
 // A loader holding the fixture set; each input replaces one table and the fixture's is put back.
 class Tables {
 public:
     Tables() : resources_(engine::PosixFileSystem::Shared(), QUILLAN_FIXTURES_DIR "/GameData") {
-        for (std::size_t table = 0; table < kTables; ++table) {
+        for (std::size_t table = 0; table < Count(); ++table) {
             const std::string name = std::string(DataManager::BaseDirectory) + "/" + Path(table);
-            fixtures_[table] = resources_.LoadText(name);
+            fixtures_.push_back(resources_.LoadText(name));
             fuzz::Check(fixtures_[table] != nullptr, "every fixture table exists");
             fuzz::Check(dm_.Load(Path(table), Type(table)) != nullptr, "every fixture table loads");
         }
@@ -41,8 +39,9 @@ public:
         fuzz::Check(data.Init(dm_), "the fixture set loads whole");
     }
 
-    static const char* Path(std::size_t table) { return GameDataSet::TablePaths()[table]; }
-    static const engine::TypeInfo& Type(std::size_t table) { return *GameDataSet::TableTypes()[table]; }
+    static std::size_t Count() { return GameDataSet::Tables().size(); }
+    static const char* Path(std::size_t table) { return GameDataSet::Tables()[table].path; }
+    static const engine::TypeInfo& Type(std::size_t table) { return *GameDataSet::Tables()[table].type; }
     std::string_view Fixture(std::size_t table) const { return fixtures_[table]->Text(); }
 
     void Load(std::size_t table, std::string_view json) {
@@ -64,7 +63,7 @@ private:
     fuzz::QuietLog log_;
     engine::Resources resources_;
     DataManager dm_{DataManager::FileFormat::Json, &resources_};
-    std::array<std::shared_ptr<const engine::Asset>, kTables> fixtures_;
+    std::vector<std::shared_ptr<const engine::Asset>> fixtures_;
 };
 
 Tables& TheTables() {
@@ -77,7 +76,7 @@ Tables& TheTables() {
 namespace fuzz {
 
 void WriteSeeds(SeedWriter& seeds) {
-    for (std::size_t table = 0; table < kTables; ++table) {
+    for (std::size_t table = 0; table < Tables::Count(); ++table) {
         std::string input(1, static_cast<char>(table));
         input += TheTables().Fixture(table);
         std::string name = Tables::Path(table);
@@ -89,7 +88,7 @@ void WriteSeeds(SeedWriter& seeds) {
 void FuzzOne(std::span<const std::uint8_t> input) {
     if (input.empty()) return;
     const std::string_view json(reinterpret_cast<const char*>(input.data()) + 1, input.size() - 1);
-    TheTables().Load(input[0] % kTables, json);
+    TheTables().Load(input[0] % Tables::Count(), json);
 }
 
 }  // namespace fuzz

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,18 @@ TEST_F(GameDataSetTest, TheFixtureSetLoadsOnce) {
     EXPECT_EQ(data_.ChatSujectQuestionListDic().Count(), data_.SearchSujectDic().Count());
     EXPECT_EQ(data_.partID2touchPart().Get("Lead_Ear_L"), "Head") << "from a custom part";
     EXPECT_EQ(data_.partID2touchPart().Get("Cloth02_Body"), "Body") << "from a style's template parts";
+}
+
+TEST(GameDataSet, EachTableIsListedOnceWithItsOwnRootRecord) {
+    std::set<std::string> paths;
+    std::set<const engine::TypeInfo*> types;
+    for (const GameDataSet::Table& table : GameDataSet::Tables()) {
+        EXPECT_TRUE(paths.insert(table.path).second) << table.path;
+        EXPECT_TRUE(types.insert(table.type).second) << table.path;
+        EXPECT_STREQ(GameDataSet::PathOf(*table.type), table.path);
+    }
+    EXPECT_STREQ(GameDataSet::PathOf<SectionContainer>(), "Common/SectionData");
+    EXPECT_THROW(GameDataSet::PathOf<KPIConfig>(), engine::ArgumentError) << "a row, not a root record";
 }
 
 TEST_F(GameDataSetTest, TheShippedTablesLoadToo) {
@@ -325,6 +338,26 @@ TEST_F(GameDataSetTest, ADuplicateCurrencyIdStopsTheLoadBeforeTheCharacterTable)
     EXPECT_EQ(data_.currencyItemDataDictionary().Count(), 1u);
 }
 
+TEST_F(GameDataSetTest, ALoadThatStopsSoonerThanTheLastOneLeavesTheLaterTablesEmpty) {
+    Override<NPCNoteContainer>("Common/NPCNoteData", R"({"NPCNotes": [{"Content": "no id"}]})");
+    ASSERT_FALSE(Init());
+    ASSERT_EQ(data_.StoppedAt(), "Common/NPCNoteData");
+    ASSERT_EQ(data_.StyleDictionart().Count(), 13u);
+
+    Override<CurrencyItemContainer>("Common/CurrencyItems", R"({"CurrencyItems": [
+        {"ItemType": "Currency", "ItemID": "Gold"}, {"ItemType": "Currency", "ItemID": "Gold"}]})");
+    EXPECT_FALSE(Init());
+    EXPECT_EQ(data_.StoppedAt(), "Common/CurrencyItems");
+    EXPECT_EQ(data_.kpiConfigDictionary().Count(), 4u);
+    EXPECT_EQ(data_.currencyItemDataDictionary().Count(), 1u);
+    EXPECT_EQ(data_.StyleDictionart().Count(), 0u) << "nothing left from the load before";
+    EXPECT_TRUE(data_.NPCDataList().empty());
+    EXPECT_EQ(data_.GetNPCByType(ENPCType::Lead), nullptr);
+    log_.Clear();
+    EXPECT_EQ(data_.GetStyleData("Style_Hair_01"), nullptr);
+    EXPECT_EQ(log_.Count("StyleDictionart no data!"), 1u) << "the wardrobe was not reached";
+}
+
 TEST(GameDataSet, ATableThatCannotBeReadIsAReportedFailure) {
     struct Case {
         const char* table;
@@ -339,6 +372,10 @@ TEST(GameDataSet, ATableThatCannotBeReadIsAReportedFailure) {
          "the list LevelChats is missing", 16},
         {"DailyChatData", R"({"GreetChats": []})", "the list WeatherChats is missing", 25},
         {"SectionData", R"({"Chapters": [{"Id": "1"}], "Sections": []})", "a row has no ChapterTitle", 18},
+        {"KPIConfig", R"({"Configs": [{"Type": "Score"}, {"Type": "Score"}]})",
+         "duplicate key Score in kpiConfigDictionary", 1},
+        {"ClothespressData", R"({"Parts": [{"Type": "Cloth"}, {"Type": "Cloth"}], "Styles": []})",
+         "duplicate key Cloth in PartDictionart", 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
