@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/device/Environment.h"
+#include "engine/core/Environment.h"
 
 namespace engine {
 

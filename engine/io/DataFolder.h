@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "engine/device/Environment.h"
+#include "engine/core/Environment.h"
 #include "engine/io/FileResult.h"
 #include "engine/io/IFileSystem.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Environment variables, through a lookup that tests replace with a table.
+// Environment variables, through a lookup that tests replace with a table. Below both the device
+// facts (the system language) and the data folder (its default path), so neither includes the other.
 
 #include <functional>
 #include <optional>

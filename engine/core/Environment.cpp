@@ -1,4 +1,4 @@
-#include "engine/device/Environment.h"
+#include "engine/core/Environment.h"
 
 #include <cstdlib>
 
