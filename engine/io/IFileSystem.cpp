@@ -1,11 +1,35 @@
 #include "engine/io/IFileSystem.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+
 namespace engine {
+namespace {
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+}  // namespace
 
 std::filesystem::path IFileSystem::TemporaryPathFor(const std::filesystem::path& path) {
+    static std::atomic<std::uint64_t> sequence{0};
     std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    temporary += std::string(kTemporarySuffix) + "." + std::to_string(::getpid()) + "." +
+                 std::to_string(sequence.fetch_add(1, std::memory_order_relaxed) + 1);
     return temporary;
+}
+
+std::vector<std::filesystem::path> IFileSystem::TemporariesOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path();
+    const auto names = ListFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    if (!names) return {};
+    const std::string prefix = path.filename().string() + std::string(kTemporarySuffix);
+    std::vector<std::filesystem::path> found;
+    for (const std::string& name : names.Value()) {
+        if (name == prefix || name.starts_with(prefix + ".")) found.push_back(folder / name);
+    }
+    return found;
 }
 
 FileStatus IFileSystem::WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {

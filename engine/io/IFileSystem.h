@@ -3,8 +3,9 @@
 // of a write fail (open, write, flush, close, rename) and show that no file is left half-written.
 // Durable replacement of a file is WriteAtomically: write a temporary sibling, flush it to the
 // disk, close it, then rename it over the target. A crash at any point leaves either the old file
-// or the new one, never a torn mix; at worst a stale "<name>.tmp" stays behind, which the next
-// write of the same file replaces.
+// or the new one, never a torn mix; at worst a stale temporary stays behind. Temporary names are
+// "<name>.tmp.<process>.<sequence>", unique to each write, so two writers of the same file (two
+// processes, or two threads) never rename each other's half-written file into place.
 //
 // Implementations must be safe to call from several threads at once on different files (the save
 // writer runs on its own thread).
@@ -48,10 +49,15 @@ public:
     // Creates or truncates a file for writing.
     virtual FileResult<std::unique_ptr<IWritableFile>> OpenForWrite(const std::filesystem::path& path) = 0;
 
-    // Replaces the file's content through "<path>.tmp" (see the top of this header). On failure
-    // the target is untouched and the temporary file is removed when possible.
+    // Replaces the file's content through a temporary sibling (see the top of this header). On
+    // failure the target is untouched and the temporary file is removed when possible.
     FileStatus WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+    // The temporary files of writes of path that are still there (a crash or a write under way),
+    // the older "<name>.tmp" included; none when the folder cannot be listed.
+    std::vector<std::filesystem::path> TemporariesOf(const std::filesystem::path& path);
+
+    // A new temporary name for a write of path, never handed out before in this process.
     static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 };
 

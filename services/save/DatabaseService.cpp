@@ -157,9 +157,8 @@ bool DatabaseService::MoveAside() const {
     std::vector<std::filesystem::path> present;
     for (const std::filesystem::path& file : paths_) {
         for (const std::filesystem::path& copy : {file, GetBackupPath(file)}) {
-            for (const std::filesystem::path& candidate : {copy, engine::IFileSystem::TemporaryPathFor(copy)}) {
-                if (files_.Exists(candidate)) present.push_back(candidate);
-            }
+            if (files_.Exists(copy)) present.push_back(copy);
+            for (std::filesystem::path& temporary : files_.TemporariesOf(copy)) present.push_back(std::move(temporary));
         }
     }
     if (present.empty()) return true;

@@ -1,5 +1,7 @@
 #include "engine/io/IFileSystem.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/FaultyFileSystem.h"
@@ -16,7 +18,7 @@ TEST(IFileSystem, WriteAtomicallyReplacesTheFileAndLeavesNoTemporary) {
 
     ASSERT_TRUE(status) << status.Message();
     EXPECT_EQ(folder.ReadFile("save.json"), "new content");
-    EXPECT_FALSE(files.Exists(folder / "save.json.tmp"));
+    EXPECT_EQ(files.ListFolder(folder.Path()).Value(), std::vector<std::string>{"save.json"});
 }
 
 TEST(IFileSystem, EachFailingStepKeepsTheOldFileAndNamesStepAndPath) {
@@ -43,8 +45,38 @@ TEST(IFileSystem, EachFailingStepKeepsTheOldFileAndNamesStepAndPath) {
             << status.Message();
         EXPECT_NE(status.Message().find((folder / c.namedPath).string()), std::string::npos) << status.Message();
         EXPECT_EQ(folder.ReadFile("save.json"), "last good");
-        EXPECT_FALSE(files.Exists(folder / "save.json.tmp")) << "temporary file not cleaned up";
+        EXPECT_EQ(files.ListFolder(folder.Path()).Value(), std::vector<std::string>{"save.json"})
+            << "temporary file not cleaned up";
     }
+}
+
+// Two writers of one file (two games on one folder, or the game and a tool) each write their own
+// temporary file, so neither can rename the other's half-written bytes into place.
+TEST(IFileSystem, EveryWriteHasATemporaryNameOfItsOwnAndLeftOnesAreFound) {
+    testsupport::TempFolder folder;
+    engine::PosixFileSystem files;
+    const auto target = folder / "Preferences.json";
+    const auto first = engine::IFileSystem::TemporaryPathFor(target);
+    const auto second = engine::IFileSystem::TemporaryPathFor(target);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.parent_path(), folder.Path());
+    EXPECT_TRUE(first.filename().string().starts_with("Preferences.json.tmp."));
+    EXPECT_NE(first.filename().string().find("." + std::to_string(::getpid()) + "."), std::string::npos) << first;
+
+    // One writer's temporary file is open while another write of the same file runs to the end.
+    auto open = files.OpenForWrite(first);
+    ASSERT_TRUE(open);
+    ASSERT_TRUE(open.Value()->Write("{\"half\": "));
+    ASSERT_TRUE(files.WriteAtomically(target, "{}"));
+    EXPECT_EQ(folder.ReadFile("Preferences.json"), "{}");
+    ASSERT_TRUE(open.Value()->Close());
+    EXPECT_EQ(folder.ReadFile(first.filename().string()), "{\"half\": ");
+
+    folder.WriteFile("Preferences.json.tmp", "from an older build");
+    folder.WriteFile("Preferences.json.tmpl", "not a temporary");
+    folder.WriteFile("_Preferences.json.tmp.1.1", "another file's");
+    EXPECT_EQ(files.TemporariesOf(target), (std::vector<std::filesystem::path>{folder / "Preferences.json.tmp", first}));
+    EXPECT_TRUE(files.TemporariesOf(folder / "missing" / "a.json").empty());
 }
 
 TEST(IFileSystem, WriteIntoAMissingFolderFailsAtOpen) {

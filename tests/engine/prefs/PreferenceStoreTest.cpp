@@ -101,7 +101,7 @@ TEST_F(PreferenceStoreTest, AFailedSaveKeepsTheLastGoodFile) {
             EXPECT_EQ(log_.Count(engine::ToString(step) + std::string(" failed")), 1u);
         }
         EXPECT_EQ(Open().GetString("Version"), "good");
-        EXPECT_FALSE(files_.Exists(engine::IFileSystem::TemporaryPathFor(File())));
+        EXPECT_TRUE(files_.TemporariesOf(File()).empty());
 
         PreferenceStore store = Open();
         store.SetString("Version", "after");
@@ -110,14 +110,15 @@ TEST_F(PreferenceStoreTest, AFailedSaveKeepsTheLastGoodFile) {
     }
 }
 
-TEST_F(PreferenceStoreTest, ATornTemporaryFileLeftBehindIsIgnoredAndReplaced) {
+TEST_F(PreferenceStoreTest, ATornTemporaryFileLeftBehindIsIgnored) {
     {
         PreferenceStore store = Open();
         store.SetInt("SoundSwitch", 1);
         ASSERT_TRUE(store.Save());
     }
     // What a crash in the middle of a save leaves: half a temporary file next to the good one.
-    folder_.WriteFile(std::string(PreferenceStore::kFileName) + ".tmp", "{\"SoundSwitch\": 0, \"Eff");
+    const auto torn = engine::IFileSystem::TemporaryPathFor(File());
+    folder_.WriteFile(torn.filename().string(), "{\"SoundSwitch\": 0, \"Eff");
     log_.Clear();
     PreferenceStore store = Open();
     EXPECT_EQ(store.GetInt("SoundSwitch"), 1);
@@ -126,7 +127,7 @@ TEST_F(PreferenceStoreTest, ATornTemporaryFileLeftBehindIsIgnoredAndReplaced) {
     store.SetInt("SoundSwitch", 0);
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(Open().GetInt("SoundSwitch"), 0);
-    EXPECT_FALSE(files_.Exists(engine::IFileSystem::TemporaryPathFor(File())));
+    EXPECT_EQ(files_.TemporariesOf(File()), std::vector<std::filesystem::path>{torn}) << "another writer's is left alone";
 }
 
 TEST_F(PreferenceStoreTest, ARenameThatFailsWithoutCleanupStillKeepsTheGoodFile) {
@@ -140,7 +141,7 @@ TEST_F(PreferenceStoreTest, ARenameThatFailsWithoutCleanupStillKeepsTheGoodFile)
     PreferenceStore store = Open();
     store.SetInt("EffectSwitch", 0);
     EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(files_.Exists(engine::IFileSystem::TemporaryPathFor(File())));
+    EXPECT_EQ(files_.TemporariesOf(File()).size(), 1u);
     EXPECT_EQ(Open().GetInt("EffectSwitch"), 1);
 }
 

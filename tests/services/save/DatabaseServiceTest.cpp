@@ -267,6 +267,8 @@ TEST_P(DatabaseServiceTest, AnUnreadableSaveIsMovedAsideBeforeANewOneIsMade) {
         std::filesystem::create_directories(folder.Path());
         MakeSave();
         c.spoil();
+        // What a writer killed in the middle of a write leaves beside the save.
+        folder.WriteFile("Player.json.tmp.99999.1", "torn");
         const auto before = FilesIn(folder.Path());
         log.Clear();
 
@@ -503,7 +505,7 @@ TEST_P(DatabaseServiceTest, AWriteStepThatKeepsFailingNeverLeavesAPartialFile) {
             const auto after = FilesIn(folder.Path());
             EXPECT_EQ(after.at(name), before.at(name));
             EXPECT_EQ(after.at(target), before.at(target)) << "a file whose backup failed is not written";
-            for (const auto& [file, bytes] : after) EXPECT_FALSE(file.ends_with(".tmp")) << file;
+            for (const auto& [file, bytes] : after) EXPECT_EQ(file.find(".tmp"), std::string::npos) << file;
 
             log.Clear();
             const auto reloaded = Loaded(false);

@@ -133,7 +133,7 @@ TEST_F(SaveHelperTest, AFailedWriteLeavesThePreviousFileWhole) {
         EXPECT_FALSE(SaveHelper::Save(version, path, *sealed, faulty)) << engine::ToString(step);
         EXPECT_EQ(Read<Version>(path, *sealed)->saveVersion, "1.0.0") << engine::ToString(step);
     }
-    EXPECT_FALSE(std::filesystem::exists(engine::IFileSystem::TemporaryPathFor(path)));
+    EXPECT_TRUE(faulty.TemporariesOf(path).empty());
 }
 
 }  // namespace
