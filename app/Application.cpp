@@ -9,6 +9,7 @@
 #include "engine/core/Error.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/PosixFileSystem.h"
 #include "engine/loop/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -74,10 +75,19 @@ int Application::Run(const AppOptions& options, std::ostream& out, std::ostream&
 
     if (options.dataDir) engine::DataFolder::SetPath(std::filesystem::absolute(*options.dataDir));
     const std::filesystem::path dataFolder = engine::DataFolder::Path();
-    if (const auto prepared = engine::DataFolder::Prepare(engine::PosixFileSystem::Shared()); !prepared) {
-        err << "quillan: the data folder " << dataFolder.string() << " cannot be used: " << prepared.Message() << "\n";
+    auto prepared = engine::DataFolder::Prepare(engine::PosixFileSystem::Shared());
+    if (!prepared) {
+        if (prepared.Error().InUse()) {
+            err << "quillan: another running game uses the data folder " << dataFolder.string()
+                << " (quit it, or choose another folder with --data-dir DIR)\n";
+        } else {
+            err << "quillan: the data folder " << dataFolder.string() << " cannot be used: " << prepared.Message()
+                << "\n";
+        }
         return kFailed;
     }
+    // Held until the preferences are written, after the last frame.
+    const engine::DataFolderLock folderLock = std::move(prepared).Value();
     logger.Info("Data folder {0}", dataFolder.string());
 
     const std::filesystem::path assets = options.assets ? *options.assets : DefaultAssetsFolder();

@@ -1,8 +1,8 @@
 #pragma once
 // Application: what the quillan executable does with its options. It prepares the data folder
-// (an unusable one is an error before anything runs), points the resources at the assets, loads
-// the first scene of the scene list and runs the headless driver until the frame limit or a quit;
-// then the preferences are saved.
+// (an unusable one, or one another running game holds, is an error before anything runs), points
+// the resources at the assets, loads the first scene of the scene list and runs the headless driver
+// until the frame limit or a quit; then the preferences are saved, and only then the folder is let go.
 //
 // There is no windowed front end yet: without --headless it says so and fails.
 //

@@ -64,13 +64,16 @@ void DataFolder::ResetPath() {
     state.path.reset();
 }
 
-FileStatus DataFolder::Prepare(IFileSystem& files) { return Prepare(files, Path()); }
+FileResult<DataFolderLock> DataFolder::Prepare(IFileSystem& files) { return Prepare(files, Path()); }
 
-FileStatus DataFolder::Prepare(IFileSystem& files, const std::filesystem::path& folder) {
-    if (FileStatus made = files.MakeFolders(folder); !made) return made;
+FileResult<DataFolderLock> DataFolder::Prepare(IFileSystem& files, const std::filesystem::path& folder) {
+    if (FileStatus made = files.MakeFolders(folder); !made) return made.Error();
+    FileResult<DataFolderLock> lock = DataFolderLock::Take(folder);
+    if (!lock) return lock;
     const std::filesystem::path probe = folder / kProbeName;
-    if (FileStatus written = files.WriteAtomically(probe, "ok"); !written) return written;
-    return files.Remove(probe);
+    if (FileStatus written = files.WriteAtomically(probe, "ok"); !written) return written.Error();
+    if (FileStatus removed = files.Remove(probe); !removed) return removed.Error();
+    return lock;
 }
 
 }  // namespace engine

@@ -15,11 +15,14 @@ const char* ToString(FileStep step) {
         case FileStep::Remove: return "remove";
         case FileStep::MakeFolder: return "make folder";
         case FileStep::List: return "list";
+        case FileStep::Lock: return "lock";
     }
     return "file operation";
 }
 
 bool FileError::NotFound() const { return code == ENOENT; }
+
+bool FileError::InUse() const { return step == FileStep::Lock && code == EWOULDBLOCK; }
 
 std::string FileError::Message() const {
     std::string text = std::string(ToString(step)) + " failed for " + path.string();

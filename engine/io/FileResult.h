@@ -13,7 +13,7 @@
 namespace engine {
 
 // The steps a file operation is made of; a test double can fail each one on its own.
-enum class FileStep { Read, Open, Write, Flush, Close, Rename, Remove, MakeFolder, List };
+enum class FileStep { Read, Open, Write, Flush, Close, Rename, Remove, MakeFolder, List, Lock };
 
 const char* ToString(FileStep step);
 
@@ -25,6 +25,8 @@ struct FileError {
     int code = 0;                  // errno, 0 when not from the system
 
     bool NotFound() const;
+    // A lock that another holder has (DataFolderLock).
+    bool InUse() const;
     // "write failed for /d/Preferences.json.tmp: No space left on device"
     std::string Message() const;
 };

@@ -46,7 +46,7 @@ TEST(DataFolder, SetPathOverridesUntilReset) {
     EXPECT_EQ(engine::DataFolder::Path(), engine::DataFolder::DefaultPath(engine::Environment::Process));
 }
 
-TEST(DataFolder, PrepareCreatesTheFolderAndLeavesNothingBehind) {
+TEST(DataFolder, PrepareCreatesTheFolderAndLeavesOnlyItsLock) {
     testsupport::TempFolder root;
     engine::PosixFileSystem files;
     const auto folder = root / "deep" / "quillan";
@@ -55,7 +55,24 @@ TEST(DataFolder, PrepareCreatesTheFolderAndLeavesNothingBehind) {
 
     ASSERT_TRUE(status) << status.Message();
     ASSERT_TRUE(files.IsFolder(folder));
-    EXPECT_TRUE(files.ListFolder(folder).Value().empty());
+    EXPECT_EQ(files.ListFolder(folder).Value(), std::vector<std::string>{engine::DataFolderLock::kFileName});
+}
+
+TEST(DataFolder, AFolderAnotherGameHoldsIsInUseAndNothingIsWritten) {
+    testsupport::TempFolder root;
+    testsupport::FaultyFileSystem files;
+    {
+        const auto held = engine::DataFolder::Prepare(files, root.Path());
+        ASSERT_TRUE(held) << held.Message();
+        const int opened = files.Calls(engine::FileStep::Open);
+
+        const auto second = engine::DataFolder::Prepare(files, root.Path());
+
+        ASSERT_FALSE(second);
+        EXPECT_TRUE(second.Error().InUse());
+        EXPECT_EQ(files.Calls(engine::FileStep::Open), opened) << "no probe is written into a folder in use";
+    }
+    EXPECT_TRUE(engine::DataFolder::Prepare(files, root.Path())) << "free again once the holder lets go";
 }
 
 TEST(DataFolder, AnUnusableFolderIsAnErrorNamingIt) {
