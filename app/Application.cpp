@@ -11,6 +11,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/PosixFileSystem.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
@@ -67,6 +68,8 @@ int Application::Run(const AppOptions& options, std::ostream& out, std::ostream&
         return kDone;
     }
     EngineLogger::SetLogLevel(options.verbose ? LogLevel::Info : LogLevel::Error);
+    // The engine's own lines follow the same level.
+    engine::Log::SetLowestSeverity(options.verbose ? engine::LogSeverity::Message : engine::LogSeverity::Error);
     if (options.checkAssets) return CheckAssets(options.assets ? *options.assets : DefaultAssetsFolder(), out, err);
     if (!options.headless) {
         err << "quillan: there is no windowed front end yet; run it with --headless (see quillan --help)\n";

@@ -32,6 +32,15 @@ std::vector<std::filesystem::path> IFileSystem::TemporariesOf(const std::filesys
     return found;
 }
 
+std::filesystem::path IFileSystem::UnusedPath(const std::filesystem::path& folder, std::string_view stem,
+                                              std::string_view extension) {
+    std::filesystem::path path = folder / (std::string(stem) + std::string(extension));
+    for (int n = 2; Exists(path); ++n) {
+        path = folder / (std::string(stem) + "-" + std::to_string(n) + std::string(extension));
+    }
+    return path;
+}
+
 FileStatus IFileSystem::WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path temporary = TemporaryPathFor(path);
     auto opened = OpenForWrite(temporary);

@@ -57,6 +57,10 @@ public:
     // the older "<name>.tmp" included; none when the folder cannot be listed.
     std::vector<std::filesystem::path> TemporariesOf(const std::filesystem::path& path);
 
+    // folder/<stem><extension>, or with "-2", "-3", ... after the stem, the first that is not there.
+    std::filesystem::path UnusedPath(const std::filesystem::path& folder, std::string_view stem,
+                                     std::string_view extension);
+
     // A new temporary name for a write of path, never handed out before in this process.
     static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 };

@@ -1,5 +1,6 @@
 #include "engine/log/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -32,6 +33,8 @@ LogState& State() {
     return state;
 }
 
+std::atomic<LogSeverity> lowestSeverity{LogSeverity::Message};
+
 }  // namespace
 
 const char* ToString(LogSeverity severity) {
@@ -44,7 +47,12 @@ const char* ToString(LogSeverity severity) {
     return "Log";
 }
 
+LogSeverity Log::LowestSeverity() { return lowestSeverity.load(std::memory_order_relaxed); }
+
+void Log::SetLowestSeverity(LogSeverity severity) { lowestSeverity.store(severity, std::memory_order_relaxed); }
+
 void Log::Write(LogSeverity severity, std::string_view text) {
+    if (severity < LowestSeverity()) return;
     LogState& state = State();
     const std::lock_guard lock(state.mutex);
     state.sink->Write(severity, text);

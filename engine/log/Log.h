@@ -1,6 +1,8 @@
 #pragma once
 // The engine's log: every line the game writes ends here. One process-wide sink, stderr by default,
-// optionally mirrored to a file; tests install a capturing sink. Safe to call from any thread (the
+// optionally mirrored to a file; tests install a capturing sink. Lines below the lowest severity
+// are dropped here, before the sink and the file: every line passes unless the program sets it
+// (the quillan executable shows errors only unless --verbose). Safe to call from any thread (the
 // save writer logs from its own).
 
 #include <memory>
@@ -25,6 +27,10 @@ public:
     static void Message(std::string_view text) { Write(LogSeverity::Message, text); }
     static void Warning(std::string_view text) { Write(LogSeverity::Warning, text); }
     static void Error(std::string_view text) { Write(LogSeverity::Error, text); }
+
+    // Message (every line) until set.
+    static LogSeverity LowestSeverity();
+    static void SetLowestSeverity(LogSeverity severity);
 
     // Replaces the sink; nullptr restores the stderr sink. Returns the previous one.
     static std::shared_ptr<ILogSink> SetSink(std::shared_ptr<ILogSink> sink);

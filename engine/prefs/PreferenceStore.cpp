@@ -1,6 +1,7 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/io/PosixFileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+#include "engine/time/DateTime.h"
 
 namespace engine {
 namespace {
@@ -28,6 +30,14 @@ double ReadableDouble(float value) {
     double readable = 0;
     if (std::from_chars(text, written.ptr, readable).ec != std::errc()) return value;
     return static_cast<float>(readable) == value ? readable : static_cast<double>(value);
+}
+
+std::optional<float> AsFloat(const nlohmann::json& value) {
+    if (!value.is_number()) return std::nullopt;
+    static_assert(std::numeric_limits<float>::is_iec559, "a double beyond the float range rounds to infinity");
+    const float number = static_cast<float>(value.get<double>());
+    if (!std::isfinite(number)) return std::nullopt;
+    return number;
 }
 
 std::optional<int> AsInt(const nlohmann::json& value) {
@@ -107,6 +117,10 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 FileStatus PreferenceStore::Save() {
+    if (refusal_) {
+        Log::Error("Could not save preferences: " + refusal_->Message());
+        return *refusal_;
+    }
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, entry] : entries_) {
         document[key] = std::visit(JsonFromEntry{}, entry);
@@ -120,36 +134,62 @@ FileStatus PreferenceStore::Save() {
 
 void PreferenceStore::Load() {
     entries_.clear();
+    refusal_.reset();
     if (!files_.Exists(file_)) {
-        Log::Warning("Preferences file " + file_.string() + " not found; starting with no preferences");
+        Log::Message("Preferences file " + file_.string() + " not found; starting with no preferences");
         return;
     }
     auto text = files_.ReadFile(file_);
     if (!text) {
-        Log::Warning("Could not read preferences, starting with none: " + text.Message());
+        MoveAside(text.Message());
         return;
     }
     const nlohmann::json document = nlohmann::json::parse(text.Value(), nullptr, false);
     if (!document.is_object()) {
-        Log::Warning("Preferences file " + file_.string() + " is not a JSON object; starting with no preferences");
+        MoveAside("it is not a JSON object");
         return;
     }
-    size_t skipped = 0;
+    std::string leftOut;
+    size_t leftOutCount = 0;
     for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) {
-            entries_.emplace(key, Entry(value.get<std::string>()));
-        } else if (const auto number = AsInt(value)) {
-            entries_.emplace(key, Entry(*number));
-        } else if (value.is_number_float()) {
-            entries_.emplace(key, Entry(value.get<float>()));
-        } else {
-            ++skipped;
-        }
+        if (Keep(key, value)) continue;
+        leftOut += (leftOutCount++ == 0 ? "" : ", ") + key;
     }
-    if (skipped > 0) {
-        Log::Warning(Format("Preferences file {0}: skipped {1} entries that are not a string, a 32-bit integer or a number",
-                            file_.string(), skipped));
+    if (leftOutCount > 0) {
+        Log::Warning(Format("Preferences file {0}: left out {1} entries that no preference type can hold "
+                            "(null, a list, an object or a number beyond the float range): {2}",
+                            file_.string(), leftOutCount, leftOut));
     }
+}
+
+bool PreferenceStore::Keep(const std::string& key, const nlohmann::json& value) {
+    if (value.is_string()) {
+        entries_.emplace(key, Entry(value.get<std::string>()));
+    } else if (value.is_boolean()) {
+        entries_.emplace(key, Entry(value.get<bool>() ? 1 : 0));
+    } else if (const auto integer = AsInt(value)) {
+        entries_.emplace(key, Entry(*integer));
+    } else if (const auto number = AsFloat(value)) {
+        entries_.emplace(key, Entry(*number));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void PreferenceStore::MoveAside(const std::string& reason) {
+    const std::string stamp = DateTime::Now().ToString("yyyyMMdd-HHmmss");
+    const std::filesystem::path aside = files_.UnusedPath(file_.parent_path(), kAsidePrefix + stamp, ".json");
+    if (const FileStatus moved = files_.Move(file_, aside); !moved) {
+        Log::Error(Format("Preferences file {0} could not be read ({1}) nor moved aside ({2}); starting with no "
+                          "preferences, and the file is not written over",
+                          file_.string(), reason, moved.Message()));
+        refusal_ = FileError{FileStep::Write, file_, {}, "the unreadable file there could not be moved aside", 0};
+        return;
+    }
+    Log::Error(Format("Preferences file {0} could not be read ({1}); it was moved to {2}, and the game starts "
+                      "with no preferences",
+                      file_.string(), reason, aside.string()));
 }
 
 }  // namespace engine

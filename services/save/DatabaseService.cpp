@@ -184,9 +184,7 @@ bool DatabaseService::MoveAside() const {
 
 std::filesystem::path DatabaseService::AsideFolder() const {
     const std::string stamp = engine::DateTime::Now().ToString("yyyyMMdd-HHmmss");
-    std::filesystem::path folder = folder_ / (AsideFolderPrefix + stamp);
-    for (int n = 2; files_.Exists(folder); ++n) folder = folder_ / (AsideFolderPrefix + stamp + "-" + std::to_string(n));
-    return folder;
+    return files_.UnusedPath(folder_, AsideFolderPrefix + stamp, "");
 }
 
 bool DatabaseService::CreateFromTemplate() {

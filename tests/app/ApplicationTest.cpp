@@ -7,10 +7,12 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/io/DataFolder.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
 #include "framework/log/EngineLogger.h"
+#include "tests/support/CapturingLogSink.h"
 #include "tests/support/TempFolder.h"
 
 namespace apptest {
@@ -50,6 +52,7 @@ struct Launch {
         engine::PreferenceStore::Install(nullptr);
         engine::Resources::Install(nullptr);
         Vantor::EngineLogger::SetLogLevel(Vantor::LogLevel::Error);
+        engine::Log::SetLowestSeverity(engine::LogSeverity::Message);
     }
 
     int Run() { return Application::Run(options, out, err); }
@@ -67,6 +70,25 @@ TEST(Application, RunsTheFirstSceneForTheFramesAskedThenQuitsAndSavesThePreferen
     EXPECT_EQ(launch.err.str(), "");
     const std::string saved = launch.data.ReadFile("quillan/Preferences.json");
     EXPECT_NE(saved.find("\"tally.frames\": 3"), std::string::npos) << saved;
+}
+
+// Errors only unless --verbose, the engine's own lines included: a first run has nothing to say.
+TEST(Application, AFirstRunLogsNothingUnlessVerbose) {
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "verbose" : "default");
+        Launch launch;
+        launch.options.verbose = verbose;
+        const testsupport::CapturingLogSink log;
+        ASSERT_EQ(launch.Run(), Application::kDone) << launch.err.str();
+        if (verbose) {
+            EXPECT_EQ(log.Count("Preferences file " + (launch.data / "quillan" / "Preferences.json").string() +
+                                " not found"),
+                      1u);
+            EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 0u);
+        } else {
+            EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
+        }
+    }
 }
 
 TEST(Application, HelpPrintsTheOptionsAndRunsNothing) {

@@ -22,3 +22,17 @@ TEST(Log, CapturingSinkSeesLinesAndRestoresPrevious) {
         EXPECT_EQ(capture.Count("inner only"), 0u);
     }
 }
+
+TEST(Log, LinesBelowTheLowestSeverityAreDropped) {
+    testsupport::CapturingLogSink capture;
+    ASSERT_EQ(engine::Log::LowestSeverity(), engine::LogSeverity::Message) << "every line passes by default";
+    engine::Log::SetLowestSeverity(engine::LogSeverity::Error);
+    engine::Log::Message("first run, nothing wrong");
+    engine::Log::Warning("a file was replaced");
+    engine::Log::Error("disk failed");
+    engine::Log::Write(engine::LogSeverity::Exception, "a callback threw");
+    engine::Log::SetLowestSeverity(engine::LogSeverity::Message);
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_EQ(capture.Count("disk failed"), 1u);
+    EXPECT_EQ(capture.Count("threw"), 1u);
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/time/ScopedWallClock.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempFolder.h"
@@ -145,49 +146,99 @@ TEST_F(PreferenceStoreTest, ARenameThatFailsWithoutCleanupStillKeepsTheGoodFile)
     EXPECT_EQ(Open().GetInt("EffectSwitch"), 1);
 }
 
-TEST_F(PreferenceStoreTest, AMissingOrCorruptFileReadsAsEmptyWithOneWarning) {
+TEST_F(PreferenceStoreTest, AMissingFileIsAFirstRunAndOnlyInformation) {
+    PreferenceStore store = Open();
+    EXPECT_FALSE(store.HasKey("MusicVolumeKey"));
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_EQ(log_.Lines()[0].severity, engine::LogSeverity::Message);
+    EXPECT_EQ(log_.Count(File().string() + " not found"), 1u);
+}
+
+// A damaged file is never replaced by a fresh one: it goes aside whole, under a dated name, and the
+// log says where; the store starts empty and its next save is a new file.
+TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideWholeAndTheLogSaysWhere) {
+    const engine::ScopedWallClock clock(engine::DateTime(2024, 3, 5, 8, 9, 10));
     struct Case {
         const char* name;
-        const char* content;  // nullptr: no file
+        std::string content;
     };
     const Case cases[] = {
-        {"missing", nullptr},      {"empty", ""},           {"truncated", "{\"MusicVolumeKey\": 0."},
-        {"not an object", "[1,2]"}, {"binary", "\x01\xff\xfe"}, {"plain text", "volume=1"},
+        {"empty", ""},
+        {"truncated", "{\"MusicVolumeKey\": 0."},
+        {"not an object", "[1,2]"},
+        {"binary", std::string("\x01\xff\xfe\0x", 5)},
+        {"plain text", "volume=1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::TempFolder folder;
-        if (c.content) folder.WriteFile(PreferenceStore::kFileName, c.content);
-        log_.Clear();
+        const auto file = folder / PreferenceStore::kFileName;
+        for (const char* aside : {"UnreadablePreferences-20240305-080910.json", "UnreadablePreferences-20240305-080910-2.json"}) {
+            folder.WriteFile(PreferenceStore::kFileName, c.content);
+            log_.Clear();
 
-        PreferenceStore store(files_, folder / PreferenceStore::kFileName);
+            PreferenceStore store(files_, file);
 
-        EXPECT_FALSE(store.HasKey("MusicVolumeKey"));
-        EXPECT_EQ(log_.Count(engine::LogSeverity::Warning), 1u);
-        EXPECT_EQ(log_.Lines().size(), 1u);
-        store.SetFloat("MusicVolumeKey", 0.5f);
-        ASSERT_TRUE(store.Save());
-        EXPECT_EQ(PreferenceStore(files_, folder / PreferenceStore::kFileName).GetFloat("MusicVolumeKey"), 0.5f);
+            EXPECT_FALSE(store.HasKey("MusicVolumeKey"));
+            EXPECT_FALSE(files_.Exists(file));
+            EXPECT_EQ(folder.ReadFile(aside), c.content);
+            ASSERT_EQ(log_.Lines().size(), 1u);
+            EXPECT_EQ(log_.Lines()[0].severity, engine::LogSeverity::Error);
+            EXPECT_EQ(log_.Count(file.string() + " could not be read"), 1u);
+            EXPECT_EQ(log_.Count("moved to " + (folder / aside).string()), 1u) << log_.Lines()[0].text;
+            store.SetFloat("MusicVolumeKey", 0.5f);
+            ASSERT_TRUE(store.Save());
+            EXPECT_EQ(PreferenceStore(files_, file).GetFloat("MusicVolumeKey"), 0.5f);
+        }
     }
 }
 
-TEST_F(PreferenceStoreTest, AnUnreadableFileReadsAsEmptyWithOneWarning) {
+TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsMovedAsideToo) {
     folder_.WriteFile(PreferenceStore::kFileName, "{\"A\": 1}");
     files_.Fail(FileStep::Read);
     const PreferenceStore store = Open();
+    files_.Clear();
     EXPECT_FALSE(store.HasKey("A"));
-    EXPECT_EQ(log_.Count(engine::LogSeverity::Warning), 1u);
-    EXPECT_EQ(log_.Count(File().string()), 1u);
+    EXPECT_EQ(log_.Count(engine::LogSeverity::Error), 1u);
+    EXPECT_EQ(log_.Count("read failed for " + File().string()), 1u);
+    const auto names = files_.ListFolder(folder_.Path()).Value();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names[0].starts_with(PreferenceStore::kAsidePrefix)) << names[0];
+    EXPECT_EQ(folder_.ReadFile(names[0]), "{\"A\": 1}");
 }
 
-TEST_F(PreferenceStoreTest, EntriesOfOtherTypesAreSkippedAndTheRestKept) {
+TEST_F(PreferenceStoreTest, AnUnreadableFileThatCannotBeMovedIsNeverWrittenOver) {
+    folder_.WriteFile(PreferenceStore::kFileName, "{\"A\": 1, \"B\"");
+    files_.Fail(FileStep::Rename);
+    PreferenceStore store = Open();
+    files_.Clear();
+    EXPECT_EQ(log_.Count("nor moved aside (rename failed"), 1u);
+
+    store.SetInt("A", 2);
+    const auto saved = store.Save();
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.Message().find("could not be moved aside"), std::string::npos) << saved.Message();
+    EXPECT_EQ(folder_.ReadFile(PreferenceStore::kFileName), "{\"A\": 1, \"B\"");
+}
+
+TEST_F(PreferenceStoreTest, ValuesOfOtherTypesAreKeptAsTheStoreCanAndTheRestNamed) {
     folder_.WriteFile(PreferenceStore::kFileName,
-                      R"({"Big": 4294967296, "Flag": true, "List": [1], "Null": null, "Kept": 7, "Text": "t"})");
-    const PreferenceStore store = Open();
-    EXPECT_EQ(store.GetInt("Kept"), 7);
-    EXPECT_EQ(store.GetString("Text"), "t");
-    for (const char* key : {"Big", "Flag", "List", "Null"}) EXPECT_FALSE(store.HasKey(key)) << key;
-    EXPECT_EQ(log_.Count("skipped 4 entries"), 1u);
+                      R"({"Big": 4294967296, "Flag": true, "Off": false, "Huge": 1e300, "List": [1], "Null": null,)"
+                      R"( "Object": {}, "Kept": 7, "Text": "t"})");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "as read" : "after a rewrite");
+        PreferenceStore store = Open();
+        EXPECT_EQ(store.GetInt("Kept"), 7);
+        EXPECT_EQ(store.GetString("Text"), "t");
+        EXPECT_EQ(store.GetInt("Flag", -1), 1);
+        EXPECT_EQ(store.GetInt("Off", -1), 0);
+        EXPECT_EQ(store.GetFloat("Big"), 4294967296.0f);
+        for (const char* key : {"Huge", "List", "Null", "Object"}) EXPECT_FALSE(store.HasKey(key)) << key;
+        EXPECT_EQ(log_.Count("left out 4 entries"), run == 0 ? 1u : 0u);
+        EXPECT_EQ(log_.Count(": Huge, List, Null, Object"), run == 0 ? 1u : 0u);
+        ASSERT_TRUE(store.Save());
+        log_.Clear();
+    }
 }
 
 TEST_F(PreferenceStoreTest, TextThatIsNotUtf8IsStillSaved) {
