@@ -20,9 +20,9 @@ struct Option {
 
 constexpr Option kOptions[] = {
     {Id::Headless, "--headless", "", "", "run without a window (the only front end so far)"},
-    {Id::Frames, "--frames", "", "N", "run N frames, then quit (default: until quit, Ctrl-C or SIGTERM)"},
+    {Id::Frames, "--frames", "", "N", "run N frames, then quit (default: until quit, Ctrl-C, SIGTERM or SIGHUP)"},
     {Id::Realtime, "--realtime", "", "", "pace every frame to the wall clock (default: as fast as it goes)"},
-    {Id::DataDir, "--data-dir", "", "DIR", "keep saves and preferences in DIR (default: $XDG_DATA_HOME/quillan)"},
+    {Id::DataDir, "--data-dir", "", "DIR", "keep saves and preferences in DIR, one running game at a time (default: $XDG_DATA_HOME/quillan)"},
     {Id::Assets, "--assets", "", "DIR", "read the game's assets from DIR (default: the source tree's assets/)"},
     {Id::Verbose, "--verbose", "", "", "log more, from Info up, to stderr (default: errors only)"},
     {Id::CheckAssets, "--check-assets", "", "",
@@ -104,6 +104,9 @@ std::string AppOptions::Usage() {
         left.resize(std::max<size_t>(left.size() + 2, 20), ' ');
         text += left + std::string(option.help) + "\n";
     }
+    text +=
+        "\nCtrl-C, SIGTERM and SIGHUP (the terminal closed) quit the game, which writes the preferences;\n"
+        "a second Ctrl-C or SIGTERM quits at once, without writing them.\n";
     return text;
 }
 

@@ -21,14 +21,17 @@ QuitSignals::QuitSignals() {
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
-    ::sigaction(SIGINT, &action, &previousInterrupt_);
-    ::sigaction(SIGTERM, &action, &previousTerminate_);
+    for (size_t i = 0; i < kSignals.size(); ++i) {
+        // Once handled, SIGINT and SIGTERM fall back to their default action for the second one.
+        // SIGHUP stays handled: a closing terminal sends it twice (the shell passes its own on, and
+        // the kernel signals the foreground group when the shell ends), which is no call for haste.
+        action.sa_flags = kSignals[i] == SIGHUP ? 0 : SA_RESETHAND;
+        ::sigaction(kSignals[i], &action, &previous_[i]);
+    }
 }
 
 QuitSignals::~QuitSignals() {
-    ::sigaction(SIGINT, &previousInterrupt_, nullptr);
-    ::sigaction(SIGTERM, &previousTerminate_, nullptr);
+    for (size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &previous_[i], nullptr);
     installed.store(false);
 }
 

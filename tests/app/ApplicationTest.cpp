@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <sstream>
 
 #include "engine/core/TypeBuilder.h"
@@ -28,6 +29,22 @@ private:
     int frames_ = 0;
 };
 ENGINE_REGISTER(FrameTally)
+
+// Sends the process a signal on its second frame, as a closing terminal or a user would.
+class SignalOnSecondFrame : public engine::Component {
+    ENGINE_OBJECT(SignalOnSecondFrame, engine::Component)
+public:
+    static inline int signal = SIGTERM;
+
+protected:
+    void OnFrame() override {
+        if (++frames_ == 2) std::raise(signal);
+    }
+
+private:
+    int frames_ = 0;
+};
+ENGINE_REGISTER(SignalOnSecondFrame)
 
 }  // namespace apptest
 
@@ -88,6 +105,21 @@ TEST(Application, AFirstRunLogsNothingUnlessVerbose) {
         } else {
             EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
         }
+    }
+}
+
+TEST(Application, EveryQuitSignalEndsTheRunWithThePreferencesWritten) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        Launch launch;
+        launch.assets.WriteFile("Scenes/Start.json", R"({"objects": [{"name": "Tally", "components": [)"
+                                                     R"({"type": "FrameTally"}, {"type": "SignalOnSecondFrame"}]}]})");
+        launch.options.frames = 0;  // until quit
+        apptest::SignalOnSecondFrame::signal = signal;
+
+        ASSERT_EQ(launch.Run(), Application::kDone) << launch.err.str();
+        const std::string saved = launch.data.ReadFile("quillan/Preferences.json");
+        EXPECT_NE(saved.find("\"tally.frames\": 2"), std::string::npos) << saved;
     }
 }
 
