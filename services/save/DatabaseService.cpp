@@ -182,6 +182,11 @@ bool DatabaseService::MoveAside() const {
     return moved;
 }
 
+void DatabaseService::LogBackupLoaded(const std::filesystem::path& path) {
+    logger.Warn("File {0} could not be loaded; its backup {1} was loaded instead", path.string(),
+                GetBackupPath(path).string());
+}
+
 std::filesystem::path DatabaseService::AsideFolder() const {
     const std::string stamp = engine::DateTime::Now().ToString("yyyyMMdd-HHmmss");
     return files_.UnusedPath(folder_, AsideFolderPrefix + stamp, "");

@@ -19,7 +19,7 @@
 // (temporary name, flush, rename), and a backup is replaced only by a file that passes its
 // integrity check, so a damaged file never takes the place of a good backup.
 //
-// Load reads each file or, failing that, its backup. A save at an older version is upgraded
+// Load reads each file or, failing that, its backup (a warning names both). A save at an older version is upgraded
 // (GameSaveManager) and written back at Version::CurrentVersion. A missing "Metadata.json" and
 // backup only restarts the write counters at 0 (a warning). When the save cannot be read (a
 // document missing with its backup, both copies damaged, a version this program does not know,
@@ -114,7 +114,9 @@ public:
     template <class T>
     std::unique_ptr<T> LoadFromJson(const std::filesystem::path& path) const {
         if (auto record = TryLoadFromJson<T>(path)) return record;
-        return TryLoadFromJson<T>(GetBackupPath(path));
+        auto backup = TryLoadFromJson<T>(GetBackupPath(path));
+        if (backup) LogBackupLoaded(path);
+        return backup;
     }
     // The record in the file; null when it is missing or does not read (logged).
     template <class T>
@@ -152,6 +154,7 @@ private:
     };
 
     static Settings Defaults();
+    static void LogBackupLoaded(const std::filesystem::path& path);
     bool VerifyFile() const;
     bool LoadData();
     bool UpgradeSave();

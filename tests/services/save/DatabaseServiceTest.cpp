@@ -210,6 +210,10 @@ TEST_P(DatabaseServiceTest, ADamagedOrMissingFileIsReadFromItsBackup) {
             if (std::string(c.name) == "damaged") {
                 EXPECT_EQ(log.Count("File " + (folder / name).string() + " verification failed"), 1u);
             }
+            const std::string used = "File " + (folder / name).string() + " could not be loaded; its backup " +
+                                     (folder / Backup(name)).string() + " was loaded instead";
+            EXPECT_EQ(log.Count(used), 1u);
+            EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 1u);
         }
     }
 }
