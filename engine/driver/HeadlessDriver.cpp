@@ -7,7 +7,9 @@
 
 #include "engine/core/Error.h"
 #include "engine/driver/QuitSignals.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
+#include "engine/text/Format.h"
 #include "engine/web/IWebClient.h"
 
 namespace engine {
@@ -52,11 +54,32 @@ uint64_t HeadlessDriver::Run() {
         ++frames;
         // Checked after the frame, so a request made in it already slows this frame down.
         if (ShouldPace()) {
-            const double left = settings_.step - (clock_() - start);
-            if (left > 0) sleep_(left);
+            Pace(start);
+        } else {
+            schedule_.reset();
         }
     }
     return frames;
+}
+
+void HeadlessDriver::Pace(double frameStart) {
+    if (!schedule_) schedule_ = Schedule{frameStart, 0};
+    ++schedule_->frames;
+    // Measured from the stretch's start, not as absolute times, so a step sleeps exactly a step.
+    const double now = clock_();
+    const double behind = (now - schedule_->start) - static_cast<double>(schedule_->frames) * settings_.step;
+    if (behind < 0) {
+        sleep_(-behind);
+        return;
+    }
+    if (behind <= kCatchUpSteps * settings_.step) return;
+    if (!toldFellBehind_) {
+        toldFellBehind_ = true;
+        Log::Warning(Format("The frame loop fell {0} ms behind the wall clock; it goes on from there rather than "
+                            "run the missed frames back to back",
+                            std::lround(behind * 1000)));
+    }
+    schedule_ = Schedule{now, 0};
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/loop/Runtime.h"
 #include "tests/support/CallbackJournal.h"
+#include "tests/support/CapturingLogSink.h"
 #include "tests/support/FakeWebClient.h"
 
 namespace {
@@ -91,6 +92,49 @@ TEST_F(HeadlessDriverTest, RealtimePacesEveryFrameAndAFrameThatTookLongerIsNotDe
     EXPECT_NEAR(wall.sleeps[1], 0.03, 1e-9);
     EXPECT_DOUBLE_EQ(wall.sleeps[2], 0.05);
     EXPECT_NEAR(runtime.GetTime().RealSeconds(), 0.2, 1e-9);  // the game clock still moves by the step
+}
+
+// Each frame is due at a fixed time from the start, so a sleep that wakes late is taken out of the
+// next one: 300 frames of 1/60 s take 5 s however late every sleep wakes, within one step.
+TEST_F(HeadlessDriverTest, RealtimeKeepsTimeWhenEverySleepWakesLate) {
+    HeadlessDriver driver(runtime, {.realtime = true, .frames = 300}, &web);
+    std::vector<double> sleeps;
+    driver.SetWallClock([this] { return wall.now; },
+                        [&](double seconds) {
+                            sleeps.push_back(seconds);
+                            wall.now += seconds + 0.001;
+                        });
+    const double start = wall.now;
+
+    EXPECT_EQ(driver.Run(), 300u);
+
+    EXPECT_NEAR(wall.now - start, 5.0, kStep);
+    EXPECT_EQ(sleeps.size(), 300u) << "no frame is skipped or run without its pause";
+}
+
+// Frames a few steps late are made up back to back; a frame far behind does not make the loop
+// race to catch up: the schedule starts again from then, and the log says so once.
+TEST_F(HeadlessDriverTest, LateFramesAreMadeUpOnlyWithinABound) {
+    runtime.CreateObject("A").Attach<JournalComponent>();
+    journal.react = [&](JournalComponent&, std::string_view callback) {
+        if (callback != "OnFrame") return;
+        const uint64_t frame = runtime.GetTime().FrameCount();
+        if (frame == 3) wall.now += 0.12;                // made up
+        if (frame == 7 || frame == 9) wall.now += 1.0;  // 19 steps behind: not made up
+    };
+    testsupport::CapturingLogSink log;
+    HeadlessDriver driver = Make({.step = 0.05, .realtime = true, .frames = 12});
+
+    driver.Run();
+
+    // Frames 1 and 2 sleep a step; 3 and 4 run back to back, and 5 sleeps what is left of its step;
+    // 6 and 8 sleep a step, then 10 to 12, each paced from the far late frame before it.
+    ASSERT_EQ(wall.sleeps.size(), 8u);
+    EXPECT_NEAR(wall.sleeps[2], 0.03, 1e-9);
+    for (const size_t i : {0, 1, 3, 4, 5, 6, 7}) EXPECT_NEAR(wall.sleeps[i], 0.05, 1e-9) << i;
+    EXPECT_NEAR(wall.now, 1000 + 12 * 0.05 + 2 * (1.0 - 0.05), 1e-9);
+    EXPECT_EQ(log.Count("fell 950 ms behind the wall clock"), 1u);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 1u);
 }
 
 TEST_F(HeadlessDriverTest, ASignalBecomesAQuitAndTheRuntimeQuittingEndsTheRun) {
