@@ -69,7 +69,8 @@ TEST(AppOptions, HelpListsEveryOption) {
                                "--check-assets", "--help", "-h"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
-    EXPECT_NE(usage.find("SIGHUP (the terminal closed) quit the game, which writes the preferences"), std::string::npos);
+    EXPECT_NE(usage.find("SIGHUP (the terminal closed) quit the game, which writes the preferences"),
+              std::string::npos);
     EXPECT_NE(usage.find("a second Ctrl-C or SIGTERM quits at once, without writing them"), std::string::npos);
     // And everything the help names is accepted.
     EXPECT_NO_THROW(Parse({"--headless", "--frames", "1", "--realtime", "--data-dir", "d", "--assets", "a", "--verbose",

@@ -112,7 +112,8 @@ struct PlayedFolder {
         }
         const auto preferences = nlohmann::json::parse(files.at(engine::PreferenceStore::kFileName), nullptr, false);
         if (!preferences.is_object() || preferences.value("Kept", 0) != 7) {
-            return testing::AssertionFailure() << "damaged preferences: " << files.at(engine::PreferenceStore::kFileName);
+            return testing::AssertionFailure() << "damaged preferences: "
+                                               << files.at(engine::PreferenceStore::kFileName);
         }
         return testing::AssertionSuccess();
     }

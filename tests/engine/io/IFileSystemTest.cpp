@@ -75,7 +75,8 @@ TEST(IFileSystem, EveryWriteHasATemporaryNameOfItsOwnAndLeftOnesAreFound) {
     folder.WriteFile("Preferences.json.tmp", "from an older build");
     folder.WriteFile("Preferences.json.tmpl", "not a temporary");
     folder.WriteFile("_Preferences.json.tmp.1.1", "another file's");
-    EXPECT_EQ(files.TemporariesOf(target), (std::vector<std::filesystem::path>{folder / "Preferences.json.tmp", first}));
+    EXPECT_EQ(files.TemporariesOf(target),
+              (std::vector<std::filesystem::path>{folder / "Preferences.json.tmp", first}));
     EXPECT_TRUE(files.TemporariesOf(folder / "missing" / "a.json").empty());
 }
 

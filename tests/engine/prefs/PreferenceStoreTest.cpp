@@ -128,7 +128,8 @@ TEST_F(PreferenceStoreTest, ATornTemporaryFileLeftBehindIsIgnored) {
     store.SetInt("SoundSwitch", 0);
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(Open().GetInt("SoundSwitch"), 0);
-    EXPECT_EQ(files_.TemporariesOf(File()), std::vector<std::filesystem::path>{torn}) << "another writer's is left alone";
+    EXPECT_EQ(files_.TemporariesOf(File()), std::vector<std::filesystem::path>{torn})
+        << "another writer's is left alone";
 }
 
 TEST_F(PreferenceStoreTest, ARenameThatFailsWithoutCleanupStillKeepsTheGoodFile) {
@@ -173,7 +174,9 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideWholeAndTheLogSaysWhere) {
         SCOPED_TRACE(c.name);
         testsupport::TempFolder folder;
         const auto file = folder / PreferenceStore::kFileName;
-        for (const char* aside : {"UnreadablePreferences-20240305-080910.json", "UnreadablePreferences-20240305-080910-2.json"}) {
+        // The same second twice: the second file aside takes the next free name.
+        for (const char* aside :
+             {"UnreadablePreferences-20240305-080910.json", "UnreadablePreferences-20240305-080910-2.json"}) {
             folder.WriteFile(PreferenceStore::kFileName, c.content);
             log_.Clear();
 
