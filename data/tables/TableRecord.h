@@ -74,6 +74,8 @@ private:
     const __VA_ARGS__* Name() const { return Name##_.get(); } \
     __VA_ARGS__* Name() { return Name##_.get(); }
 #define QUILLAN_RECORD_ACCESSOR_OptionalRecord QUILLAN_RECORD_ACCESSOR_OptionalList
+// Record is refused (QUILLAN_RECORD_STORAGE_Record); its other parts are OptionalRecord's, so that
+// the static_assert is the one error the build reports.
 #define QUILLAN_RECORD_ACCESSOR_Record QUILLAN_RECORD_ACCESSOR_OptionalList
 
 #define QUILLAN_RECORD_STORAGE(kind, Name, ...) QUILLAN_RECORD_STORAGE_##kind(Name, __VA_ARGS__)
