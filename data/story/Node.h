@@ -48,10 +48,10 @@ namespace Vantor::Quillan {
     X(Field, hesagramLevel,     std::optional<std::string>) \
     X(Field, saveNode,          bool) \
     X(Field, skipWaitTime,      float) \
-    X(Field, skipNodeIdList,    engine::List<std::string>) \
+    X(List, skipNodeIdList,     engine::List<std::string>) \
     X(Field, specialNode,       std::optional<std::string>) \
     X(Field, saveChoose,        int32_t) \
-    X(Field, checkSkip,         engine::Dictionary<int32_t, int32_t>) \
+    X(Dictionary, checkSkip,    engine::Dictionary<int32_t, int32_t>) \
     X(Field, endWaitTime,       double) \
     X(Field, currentSection,    int32_t) \
     X(Field, currentPassage,    int32_t) \
@@ -60,15 +60,15 @@ namespace Vantor::Quillan {
     X(Field, sfx,               std::optional<std::string>) \
     X(Field, sfxTime,           int32_t) \
     X(Field, screenShake,       bool) \
-    X(List,  crazyNodes,        engine::List<int32_t>) \
-    X(List,  badNodes,          engine::List<int32_t>) \
+    X(OptionalList, crazyNodes, engine::List<int32_t>) \
+    X(OptionalList, badNodes,   engine::List<int32_t>) \
     X(Field, ending,            std::optional<std::string>) \
     X(Field, passageEnd,        bool) \
     X(Field, isshowside,        bool) \
     X(Field, SleepType,         ::Vantor::Quillan::SleepType) \
     X(Field, medicineCount,     int32_t) \
     X(Field, medicineID,        std::optional<std::string>) \
-    X(Field, medicineSkipItems, engine::List<std::shared_ptr<::Vantor::Quillan::MedicineSkipItem>>) \
+    X(List, medicineSkipItems,  engine::List<std::shared_ptr<::Vantor::Quillan::MedicineSkipItem>>) \
     X(Field, reduceMinute,      int32_t) \
     X(Field, bgName,            std::optional<std::string>) \
     X(Field, coverImage,        std::optional<std::string>) \
@@ -80,7 +80,7 @@ namespace Vantor::Quillan {
     X(Field, NeedClueID,        std::optional<std::string>) \
     X(Field, GetBagItem,        std::optional<std::string>) \
     X(Field, leftIcon,          std::optional<std::string>) \
-    X(Field, insaneSkipList,    engine::List<std::shared_ptr<::Vantor::Quillan::InsaneSkipItem>>) \
+    X(List, insaneSkipList,     engine::List<std::shared_ptr<::Vantor::Quillan::InsaneSkipItem>>) \
     X(Field, Animation,         std::optional<std::string>)
 
 class Node final : public engine::Object {

@@ -14,7 +14,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_NODE_IDENTIFY_CONTAINER_MEMBERS(X) \
-    X(Field, nodeIdentifyDictionary, engine::Dictionary<int32_t, std::shared_ptr<::Vantor::Quillan::NodeIdentifier>>)
+    X(Dictionary, nodeIdentifyDictionary, engine::Dictionary<int32_t, std::shared_ptr<::Vantor::Quillan::NodeIdentifier>>)
 
 class NodeIdentifyContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(NodeIdentifyContainer, engine::Object, QUILLAN_NODE_IDENTIFY_CONTAINER_MEMBERS)

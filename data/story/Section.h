@@ -15,15 +15,15 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_SECTION_MEMBERS(X) \
-    X(Field, index,        int32_t) \
-    X(Field, path,         std::optional<std::string>) \
-    X(Field, title,        std::optional<std::string>) \
-    X(Field, desc,         std::optional<std::string>) \
-    X(Field, achieveList,  engine::List<std::string>) \
-    X(Field, badEnding,    engine::Dictionary<std::string, std::string>) \
-    X(Field, normalEnding, engine::Dictionary<std::string, std::string>) \
-    X(Field, crazyEnding,  engine::Dictionary<std::string, std::string>) \
-    X(Field, passageList,  engine::List<std::shared_ptr<::Vantor::Quillan::Passage>>)
+    X(Field, index,             int32_t) \
+    X(Field, path,              std::optional<std::string>) \
+    X(Field, title,             std::optional<std::string>) \
+    X(Field, desc,              std::optional<std::string>) \
+    X(List, achieveList,        engine::List<std::string>) \
+    X(Dictionary, badEnding,    engine::Dictionary<std::string, std::string>) \
+    X(Dictionary, normalEnding, engine::Dictionary<std::string, std::string>) \
+    X(Dictionary, crazyEnding,  engine::Dictionary<std::string, std::string>) \
+    X(List, passageList,        engine::List<std::shared_ptr<::Vantor::Quillan::Passage>>)
 
 class Section final : public engine::Object {
     QUILLAN_TABLE_RECORD(Section, engine::Object, QUILLAN_SECTION_MEMBERS)

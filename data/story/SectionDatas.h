@@ -16,9 +16,9 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_SECTION_DATAS_MEMBERS(X) \
-    X(Field, nodeDictionary, engine::Dictionary<std::string, std::shared_ptr<::Vantor::Quillan::Node>>) \
-    X(Field, parentChild,    engine::Dictionary<std::string, std::shared_ptr<engine::List<std::string>>>) \
-    X(Field, firstNodeId,    std::optional<std::string>)
+    X(Dictionary, nodeDictionary, engine::Dictionary<std::string, std::shared_ptr<::Vantor::Quillan::Node>>) \
+    X(Dictionary, parentChild,    engine::Dictionary<std::string, std::shared_ptr<engine::List<std::string>>>) \
+    X(Field, firstNodeId,         std::optional<std::string>)
 
 class SectionDatas final : public engine::Object {
     QUILLAN_TABLE_RECORD(SectionDatas, engine::Object, QUILLAN_SECTION_DATAS_MEMBERS)

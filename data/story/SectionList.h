@@ -13,7 +13,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_SECTION_LIST_MEMBERS(X) \
-    X(Field, sectionList, engine::List<std::shared_ptr<::Vantor::Quillan::Section>>)
+    X(List, sectionList, engine::List<std::shared_ptr<::Vantor::Quillan::Section>>)
 
 class SectionList final : public engine::Object {
     QUILLAN_TABLE_RECORD(SectionList, engine::Object, QUILLAN_SECTION_LIST_MEMBERS)

@@ -14,11 +14,11 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_SINGLE_SECTION_DATAS_MEMBERS(X) \
-    X(Field, title,          std::optional<std::string>) \
-    X(Field, path,           std::optional<std::string>) \
-    X(Field, nodeDictionary, engine::Dictionary<std::string, std::shared_ptr<::Vantor::Quillan::SingleNode>>) \
-    X(Field, parentChild,    engine::Dictionary<std::string, std::shared_ptr<engine::List<std::string>>>) \
-    X(Field, firstNodeId,    std::optional<std::string>)
+    X(Field, title,               std::optional<std::string>) \
+    X(Field, path,                std::optional<std::string>) \
+    X(Dictionary, nodeDictionary, engine::Dictionary<std::string, std::shared_ptr<::Vantor::Quillan::SingleNode>>) \
+    X(Dictionary, parentChild,    engine::Dictionary<std::string, std::shared_ptr<engine::List<std::string>>>) \
+    X(Field, firstNodeId,         std::optional<std::string>)
 
 class SingleSectionDatas final : public engine::Object {
     QUILLAN_TABLE_RECORD(SingleSectionDatas, engine::Object, QUILLAN_SINGLE_SECTION_DATAS_MEMBERS)

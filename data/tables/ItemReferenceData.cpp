@@ -4,6 +4,7 @@
 
 #include "engine/core/Value.h"
 #include "engine/text/Format.h"
+#include "engine/text/ValueFormat.h"
 
 namespace Vantor::Quillan {
 

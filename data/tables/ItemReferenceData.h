@@ -15,7 +15,7 @@ namespace Vantor::Quillan {
 
 #define QUILLAN_ITEM_REFERENCE_DATA_MEMBERS(X)      \
     X(Field, ItemType, ::Vantor::Quillan::ItemType) \
-    X(Field, ItemID, std::optional<std::string>)
+    X(Field, ItemID,   std::optional<std::string>)
 
 class ItemReferenceData final : public engine::Object {
     QUILLAN_TABLE_RECORD(ItemReferenceData, engine::Object, QUILLAN_ITEM_REFERENCE_DATA_MEMBERS)

@@ -16,27 +16,31 @@
 //   // QueryData.cpp
 //   ENGINE_REGISTER(QueryData)
 //
-// Each entry is X(kind, Name, type); the JSON key is Name. The kinds:
-//   Field   a value: a number, bool, enumeration, DateTime, TimeSpan, or a text that may be
-//           absent (std::optional<std::string>).        const T& Name() const
-//           A Field may also be an engine::List or engine::Dictionary held by value: present
-//           (empty) in every record and filled in place.
-//   Item    a Field that implements IItemData.          const T& Name() const override
-//   List    an engine::List, absent (null) until the JSON names it, which is not the same as an
-//           empty list.                                 const L* Name() const;  L* Name()
-//   Object  a nested record, absent until the JSON names it.
-//                                                        const R* Name() const;  R* Name()
+// Each entry is X(kind, Name, type); the JSON key is Name. The kinds (engine/core/MemberKinds.h):
+//   Field           a value: a number, bool, enumeration, DateTime, TimeSpan, or a text that may
+//                   be absent (std::optional<std::string>).      const T& Name() const
+//   ItemDataField   a Field that implements IItemData.            const T& Name() const override
+//   List            an engine::List held by value, and
+//   Dictionary      an engine::Dictionary held by value: present (empty) in every record and
+//                   filled in place.                              const T& Name() const
+//   OptionalList    an engine::List, absent (null) until the JSON names it, which is not the same
+//                   as an empty list.                             const L* Name() const;  L* Name()
+//   OptionalRecord  a nested record, absent until the JSON names it.
+//                                                                 const R* Name() const;  R* Name()
+// A row has no Record (a nested record always present): its nested records are OptionalRecord.
 // A member the JSON leaves out keeps its zero: 0, false, no text, no list, no record. The
-// non-const List and Object accessors exist for the loader's in-place sorts; readers get rows as
-// const. QUILLAN_WRITABLE_RECORD adds setters, for the few records that code builds itself:
-//   Field, Item: void SetName(T)    List: void SetName(std::unique_ptr<L>)
-//   Object: void SetName(std::shared_ptr<R>)
+// non-const OptionalList and OptionalRecord accessors exist for the loader's in-place sorts;
+// readers get rows as const. QUILLAN_WRITABLE_RECORD adds setters, for the few records that code
+// builds itself:
+//   Field, ItemDataField, List, Dictionary: void SetName(T)
+//   OptionalList: void SetName(std::unique_ptr<L>)    OptionalRecord: void SetName(std::shared_ptr<R>)
 // Qualify a type whose name is also a member's name (a member ItemType of type
 // ::Vantor::Quillan::ItemType). Types whose names contain commas need no parentheses.
 
 #include <memory>
 #include <utility>
 
+#include "engine/core/MemberKinds.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeBuilder.h"
 
@@ -62,26 +66,43 @@ private:
 #define QUILLAN_RECORD_ACCESSOR(kind, Name, ...) QUILLAN_RECORD_ACCESSOR_##kind(Name, __VA_ARGS__)
 #define QUILLAN_RECORD_ACCESSOR_Field(Name, ...) \
     const __VA_ARGS__& Name() const { return Name##_; }
-#define QUILLAN_RECORD_ACCESSOR_Item(Name, ...) \
+#define QUILLAN_RECORD_ACCESSOR_ItemDataField(Name, ...) \
     const __VA_ARGS__& Name() const override { return Name##_; }
-#define QUILLAN_RECORD_ACCESSOR_List(Name, ...)             \
+#define QUILLAN_RECORD_ACCESSOR_List QUILLAN_RECORD_ACCESSOR_Field
+#define QUILLAN_RECORD_ACCESSOR_Dictionary QUILLAN_RECORD_ACCESSOR_Field
+#define QUILLAN_RECORD_ACCESSOR_OptionalList(Name, ...)             \
     const __VA_ARGS__* Name() const { return Name##_.get(); } \
     __VA_ARGS__* Name() { return Name##_.get(); }
-#define QUILLAN_RECORD_ACCESSOR_Object(Name, ...) QUILLAN_RECORD_ACCESSOR_List(Name, __VA_ARGS__)
+#define QUILLAN_RECORD_ACCESSOR_OptionalRecord QUILLAN_RECORD_ACCESSOR_OptionalList
+// Record is refused (QUILLAN_RECORD_STORAGE_Record); its other parts are OptionalRecord's, so that
+// the static_assert is the one error the build reports.
+#define QUILLAN_RECORD_ACCESSOR_Record QUILLAN_RECORD_ACCESSOR_OptionalList
 
 #define QUILLAN_RECORD_STORAGE(kind, Name, ...) QUILLAN_RECORD_STORAGE_##kind(Name, __VA_ARGS__)
-#define QUILLAN_RECORD_STORAGE_Field(Name, ...) __VA_ARGS__ Name##_{};
-#define QUILLAN_RECORD_STORAGE_Item(Name, ...) __VA_ARGS__ Name##_{};
-#define QUILLAN_RECORD_STORAGE_List(Name, ...) std::unique_ptr<__VA_ARGS__> Name##_;
-#define QUILLAN_RECORD_STORAGE_Object(Name, ...) std::shared_ptr<__VA_ARGS__> Name##_;
+#define QUILLAN_RECORD_STORAGE_Field(Name, ...) ENGINE_MEMBER_CHECK_SCALAR(Name, __VA_ARGS__) __VA_ARGS__ Name##_{};
+#define QUILLAN_RECORD_STORAGE_ItemDataField QUILLAN_RECORD_STORAGE_Field
+#define QUILLAN_RECORD_STORAGE_List(Name, ...) \
+    ENGINE_MEMBER_CHECK_COLLECTION(List, Name, __VA_ARGS__) __VA_ARGS__ Name##_{};
+#define QUILLAN_RECORD_STORAGE_Dictionary(Name, ...) \
+    ENGINE_MEMBER_CHECK_COLLECTION(Dictionary, Name, __VA_ARGS__) __VA_ARGS__ Name##_{};
+#define QUILLAN_RECORD_STORAGE_OptionalList(Name, ...) std::unique_ptr<__VA_ARGS__> Name##_;
+#define QUILLAN_RECORD_STORAGE_OptionalRecord(Name, ...) std::shared_ptr<__VA_ARGS__> Name##_;
+#define QUILLAN_RECORD_STORAGE_Record(Name, ...)                                                          \
+    ENGINE_MEMBER_NOT_SUPPORTED(Record, Name,                                                             \
+                                "a table row's nested record is absent until the JSON names it: declare " \
+                                "it OptionalRecord")                                                      \
+    QUILLAN_RECORD_STORAGE_OptionalRecord(Name, __VA_ARGS__)
 
 #define QUILLAN_RECORD_SETTER(kind, Name, ...) QUILLAN_RECORD_SETTER_##kind(Name, __VA_ARGS__)
 #define QUILLAN_RECORD_SETTER_Field(Name, ...) \
     void Set##Name(__VA_ARGS__ value) { Name##_ = std::move(value); }
-#define QUILLAN_RECORD_SETTER_Item(Name, ...) QUILLAN_RECORD_SETTER_Field(Name, __VA_ARGS__)
-#define QUILLAN_RECORD_SETTER_List(Name, ...) \
+#define QUILLAN_RECORD_SETTER_ItemDataField QUILLAN_RECORD_SETTER_Field
+#define QUILLAN_RECORD_SETTER_List QUILLAN_RECORD_SETTER_Field
+#define QUILLAN_RECORD_SETTER_Dictionary QUILLAN_RECORD_SETTER_Field
+#define QUILLAN_RECORD_SETTER_OptionalList(Name, ...) \
     void Set##Name(std::unique_ptr<__VA_ARGS__> value) { Name##_ = std::move(value); }
-#define QUILLAN_RECORD_SETTER_Object(Name, ...) \
+#define QUILLAN_RECORD_SETTER_OptionalRecord(Name, ...) \
     void Set##Name(std::shared_ptr<__VA_ARGS__> value) { Name##_ = std::move(value); }
+#define QUILLAN_RECORD_SETTER_Record QUILLAN_RECORD_SETTER_OptionalRecord
 
 #define QUILLAN_RECORD_PROPERTY(kind, Name, ...) t.Field(#Name, &Self::Name##_);

@@ -5,9 +5,6 @@
 #include <limits>
 
 #include "engine/core/TypeInfo.h"
-#include "engine/text/Format.h"
-#include "engine/time/DateTime.h"
-#include "engine/time/TimeSpan.h"
 
 namespace engine {
 namespace {
@@ -42,57 +39,7 @@ std::string ShortestText(float number) {
     return std::string(buffer, result.ptr);
 }
 
-// The kinds the formatter has no form of its own for: vectors and colours through the formatter, so
-// their numbers follow the culture; references and other boxed values in their debug form.
-bool AppendValue(const void* object, std::string& out, std::string_view spec, const Culture& culture) {
-    const Value& value = *static_cast<const Value*>(object);
-    if (const auto* v = value.GetIf<Vector2>()) {
-        AppendFormat(out, culture, "({0}, {1})", v->x, v->y);
-    } else if (const auto* v = value.GetIf<Vector3>()) {
-        AppendFormat(out, culture, "({0}, {1}, {2})", v->x, v->y, v->z);
-    } else if (const auto* c = value.GetIf<Colour>()) {
-        AppendFormat(out, culture, "Colour({0}, {1}, {2}, {3})", c->r, c->g, c->b, c->a);
-    } else if (const auto* ref = value.GetIf<ObjectRef>(); ref && !ref->Get()) {
-        // A dead reference writes nothing, like a null value.
-    } else if (const auto* ref = value.GetIf<CollectionRef>(); ref && !ref->Get()) {
-    } else {
-        out += value.ToString();
-    }
-    return spec.empty();
-}
-
 }  // namespace
-
-FormatArg ToFormatArg(const Value& value) {
-    switch (value.Kind()) {
-        case ValueKind::Null: return FormatArg();
-        case ValueKind::Bool: return *value.GetIf<bool>();
-        case ValueKind::Int8: return *value.GetIf<int8_t>();
-        case ValueKind::UInt8: return *value.GetIf<uint8_t>();
-        case ValueKind::Int16: return *value.GetIf<int16_t>();
-        case ValueKind::UInt16: return *value.GetIf<uint16_t>();
-        case ValueKind::Int32: return *value.GetIf<int32_t>();
-        case ValueKind::UInt32: return *value.GetIf<uint32_t>();
-        case ValueKind::Int64: return *value.GetIf<int64_t>();
-        case ValueKind::UInt64: return *value.GetIf<uint64_t>();
-        case ValueKind::Float: return *value.GetIf<float>();
-        case ValueKind::Double: return *value.GetIf<double>();
-        case ValueKind::Text: return std::string_view(*value.GetIf<std::string>());
-        case ValueKind::Enum: {
-            const EnumValue& stored = *value.GetIf<EnumValue>();
-            const std::string_view name = stored.Name();
-            return name.empty() ? FormatArg(stored.number) : FormatArg(name);
-        }
-        case ValueKind::Boxed:
-            if (const auto* boxed = value.GetIf<BoxedValue>(); boxed && boxed->value.has_value()) {
-                if (const auto* date = std::any_cast<DateTime>(&boxed->value)) return *date;
-                if (const auto* span = std::any_cast<TimeSpan>(&boxed->value)) return *span;
-            }
-            break;
-        default: break;
-    }
-    return FormatArg(&value, &AppendValue);
-}
 
 const char* ToString(ValueKind kind) {
     static constexpr const char* names[] = {"Null",  "Bool",   "Int8",   "UInt8",   "Int16",   "UInt16",    "Int32",
@@ -120,19 +67,18 @@ bool BoxedValue::operator==(const BoxedValue& other) const {
 }
 
 ValueType Value::Type() const {
-    switch (Kind()) {
-        case ValueKind::Enum: return {ValueKind::Enum, std::get<EnumValue>(storage_).type};
-        case ValueKind::Object: {
-            const Object* object = std::get<ObjectRef>(storage_).Get();
-            return {ValueKind::Object, object ? &object->GetType() : &Object::StaticType()};
+    return Visit([this](const auto& stored) -> ValueType {
+        using T = std::decay_t<decltype(stored)>;
+        if constexpr (std::is_same_v<T, EnumValue> || std::is_same_v<T, BoxedValue>) {
+            return {Kind(), stored.type};
+        } else if constexpr (std::is_same_v<T, ObjectRef> || std::is_same_v<T, CollectionRef>) {
+            const Object* object = stored.Get();
+            const TypeInfo& declared = std::is_same_v<T, ObjectRef> ? Object::StaticType() : Collection::StaticType();
+            return {Kind(), object ? &object->GetType() : &declared};
+        } else {
+            return {Kind(), nullptr};
         }
-        case ValueKind::Collection: {
-            const Object* object = std::get<CollectionRef>(storage_).Get();
-            return {ValueKind::Collection, object ? &object->GetType() : &Collection::StaticType()};
-        }
-        case ValueKind::Boxed: return {ValueKind::Boxed, std::get<BoxedValue>(storage_).type};
-        default: return {Kind(), nullptr};
-    }
+    });
 }
 
 std::optional<int64_t> Value::ToSigned() const {

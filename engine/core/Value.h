@@ -161,6 +161,18 @@ constexpr ValueKind KindOf() {
 template <class T>
 concept ValueConvertible = detail::KindOf<T>() != detail::kNoKind;
 
+// One value kind as a type, for code that handles values by kind: Payload is what a Value of
+// that kind stores (std::monostate for Null, bool, the integers, float, double, std::string for
+// Text, EnumValue, Colour, Vector2, Vector3, ObjectRef, CollectionRef, BoxedValue).
+template <ValueKind K>
+struct ValueKindTag;
+
+// The one switch over the value kinds: calls visitor(ValueKindTag<kind>{}) and returns what it
+// returns, so a caller writes one if-constexpr chain over the payload types in place of a switch
+// of its own. A kind out of range (a corrupted ValueType) is visited as Null.
+template <class Visitor>
+decltype(auto) VisitKind(ValueKind kind, Visitor&& visitor);
+
 class Value {
 public:
     Value() = default;
@@ -181,12 +193,18 @@ public:
     // The stored payload when the kind is exactly T's (no conversion), else nullptr.
     template <class T>
     const T* GetIf() const { return std::get_if<T>(&storage_); }
+    // Calls visitor(const Payload&) with the stored payload (VisitKind's dispatch).
+    template <class Visitor>
+    decltype(auto) Visit(Visitor&& visitor) const;
 
     bool operator==(const Value& other) const;
     // A debug form for logs and test failures, not a serialisation.
     std::string ToString() const;
 
 private:
+    template <ValueKind K>
+    friend struct ValueKindTag;
+
     using Storage = std::variant<std::monostate, bool, int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t,
                                  uint64_t, float, double, std::string, EnumValue, Colour, Vector2, Vector3, ObjectRef,
                                  CollectionRef, BoxedValue>;
@@ -207,15 +225,49 @@ private:
     Storage storage_;
 };
 
-class FormatArg;
-
-// A value as an argument of the composite formatter (engine/text/Format.h): numbers, text,
-// DateTime and TimeSpan as themselves (so "{0:N0}" or "{0:yyyy-MM-dd}" apply), an enumeration as
-// its member's name (its number when it has none), null as nothing, the other kinds in the form
-// of ToString. It refers into the value, which must outlive it (a call's arguments do).
-FormatArg ToFormatArg(const Value& value);
-
 // ---- implementation of the templates ----
+
+template <ValueKind K>
+struct ValueKindTag {
+    static_assert(std::variant_size_v<Value::Storage> == detail::Index(ValueKind::Boxed) + 1,
+                  "every kind of Value needs its case in VisitKind");
+    static constexpr ValueKind kind = K;
+    using Payload = std::variant_alternative_t<detail::Index(K), Value::Storage>;
+};
+
+template <class Visitor>
+decltype(auto) VisitKind(ValueKind kind, Visitor&& visitor) {
+    switch (kind) {
+        case ValueKind::Bool: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Bool>{});
+        case ValueKind::Int8: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Int8>{});
+        case ValueKind::UInt8: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::UInt8>{});
+        case ValueKind::Int16: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Int16>{});
+        case ValueKind::UInt16: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::UInt16>{});
+        case ValueKind::Int32: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Int32>{});
+        case ValueKind::UInt32: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::UInt32>{});
+        case ValueKind::Int64: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Int64>{});
+        case ValueKind::UInt64: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::UInt64>{});
+        case ValueKind::Float: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Float>{});
+        case ValueKind::Double: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Double>{});
+        case ValueKind::Text: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Text>{});
+        case ValueKind::Enum: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Enum>{});
+        case ValueKind::Colour: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Colour>{});
+        case ValueKind::Vector2: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Vector2>{});
+        case ValueKind::Vector3: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Vector3>{});
+        case ValueKind::Object: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Object>{});
+        case ValueKind::Collection: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Collection>{});
+        case ValueKind::Boxed: return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Boxed>{});
+        case ValueKind::Null: break;
+    }
+    return std::forward<Visitor>(visitor)(ValueKindTag<ValueKind::Null>{});
+}
+
+template <class Visitor>
+decltype(auto) Value::Visit(Visitor&& visitor) const {
+    return VisitKind(Kind(), [&](auto tag) -> decltype(auto) {
+        return std::forward<Visitor>(visitor)(*std::get_if<detail::Index(decltype(tag)::kind)>(&storage_));
+    });
+}
 
 template <class T>
 ValueType ValueType::Of() {

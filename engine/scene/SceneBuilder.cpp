@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <type_traits>
 
 #include "engine/core/Collection.h"
 #include "engine/core/List.h"
@@ -142,36 +143,32 @@ Value ReadReference(const JsonValue& json, const TypeInfo& target, const Scene& 
 }
 
 Value ReadValue(const JsonValue& json, const ValueType& type, const Scene& scene) {
-    switch (type.kind) {
-        case ValueKind::Bool:
+    return VisitKind(type.kind, [&](auto kind) -> Value {
+        using T = typename decltype(kind)::Payload;
+        if constexpr (std::is_same_v<T, bool>) {
             if (!json.IsBool()) Expected("true or false", json);
             return Value(json.AsBool());
-        case ValueKind::Int8:
-        case ValueKind::UInt8:
-        case ValueKind::Int16:
-        case ValueKind::UInt16:
-        case ValueKind::Int32:
-        case ValueKind::UInt32:
-        case ValueKind::Int64:
-        case ValueKind::UInt64:
-        case ValueKind::Float:
-        case ValueKind::Double: return ReadNumber(json);
-        case ValueKind::Text:
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            return ReadNumber(json);
+        } else if constexpr (std::is_same_v<T, std::string>) {
             if (!json.IsText()) Expected("text", json);
             return Value(json.AsText());
-        case ValueKind::Enum: return Value(ReadEnum(json, *type.type));
-        case ValueKind::Colour: return Value(ReadColour(json));
-        case ValueKind::Vector2: {
+        } else if constexpr (std::is_same_v<T, EnumValue>) {
+            return Value(ReadEnum(json, *type.type));
+        } else if constexpr (std::is_same_v<T, Colour>) {
+            return Value(ReadColour(json));
+        } else if constexpr (std::is_same_v<T, Vector2>) {
             const auto xy = ReadFloats<2>(json, "a vector [x, y]");
             return Value(Vector2{xy[0], xy[1]});
-        }
-        case ValueKind::Vector3: {
+        } else if constexpr (std::is_same_v<T, Vector3>) {
             const auto xyz = ReadFloats<3>(json, "a vector [x, y, z]");
             return Value(Vector3{xyz[0], xyz[1], xyz[2]});
+        } else if constexpr (std::is_same_v<T, ObjectRef>) {
+            return ReadReference(json, *type.type, scene);
+        } else {
+            throw DecodeError("a value of type " + type.ToString() + " cannot be written in a scene file");
         }
-        case ValueKind::Object: return ReadReference(json, *type.type, scene);
-        default: throw DecodeError("a value of type " + type.ToString() + " cannot be written in a scene file");
-    }
+    });
 }
 
 // The item type of a list field, read from the component's own list.

@@ -4,12 +4,12 @@
 //
 // Made implicitly from integers, float, double, bool, char, text (std::string, string_view,
 // const char*; a null const char* is null), nullptr (null: written as nothing), DateTime, TimeSpan
-// and any IFormattable. Another type takes part by declaring, next to the type, a function found by
-// argument-dependent lookup:
+// and any IFormattable. Another type takes part by declaring, in its namespace, a function found
+// by argument-dependent lookup:
 //
 //     engine::FormatArg ToFormatArg(const Value& value);   // picks the matching constructor
 //
-// That is where the engine's Value joins the formatter. Pointers and enumerations are refused at
+// ValueFormat.h declares that one for the engine's Value. Pointers and enumerations are refused at
 // compile time: a pointer would print as a bool, an enumeration must print its member name.
 
 #include <concepts>

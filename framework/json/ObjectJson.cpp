@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Collection.h"
@@ -65,36 +67,33 @@ public:
     }
 
     JsonNode Value(const engine::Value& value, const engine::TypeInfo* declared) {
-        switch (value.Kind()) {
-            case ValueKind::Null: return nullptr;
-            case ValueKind::Bool: return *value.GetIf<bool>();
-            case ValueKind::Float: return ReadableDouble(*value.GetIf<float>());
-            case ValueKind::Double: return *value.GetIf<double>();
-            case ValueKind::Text: return *value.GetIf<std::string>();
-            case ValueKind::Enum: {
-                const engine::EnumValue& enumValue = *value.GetIf<engine::EnumValue>();
-                const std::string_view name = enumValue.Name();
+        return value.Visit([&](const auto& stored) -> JsonNode {
+            using T = std::decay_t<decltype(stored)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return nullptr;
+            } else if constexpr (std::is_same_v<T, float>) {
+                return ReadableDouble(stored);
+            } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, double> || std::is_same_v<T, std::string>) {
+                return stored;
+            } else if constexpr (std::is_integral_v<T>) {
+                if constexpr (std::is_signed_v<T>) return static_cast<int64_t>(stored);
+                else return static_cast<uint64_t>(stored);
+            } else if constexpr (std::is_same_v<T, engine::EnumValue>) {
+                const std::string_view name = stored.Name();
                 if (settings_.enums == JsonEnums::Names && !name.empty()) return std::string(name);
-                return enumValue.number;
-            }
-            case ValueKind::Object:
-            case ValueKind::Collection: {
-                const engine::Object* object = value.As<engine::Object*>();
+                return stored.number;
+            } else if constexpr (std::is_same_v<T, engine::ObjectRef> || std::is_same_v<T, engine::CollectionRef>) {
+                const engine::Object* object = stored.Get();
                 if (!object) return nullptr;
                 return Object(*object, declared);
+            } else {
+                if constexpr (std::is_same_v<T, engine::BoxedValue>) {
+                    if (stored.type == &DateTimeType()) return value.As<engine::DateTime>().ToString(kDateTimeFormat);
+                    if (stored.type == &TimeSpanType()) return value.As<engine::TimeSpan>().ToString();
+                }
+                throw engine::ArgumentError("no JSON form for a value of type " + value.Type().ToString());
             }
-            case ValueKind::Boxed: {
-                const engine::TypeInfo* type = value.Type().type;
-                if (type == &DateTimeType()) return value.As<engine::DateTime>().ToString(kDateTimeFormat);
-                if (type == &TimeSpanType()) return value.As<engine::TimeSpan>().ToString();
-                break;
-            }
-            default:
-                if (IsSigned(value.Kind())) return value.As<int64_t>();
-                if (IsUnsigned(value.Kind())) return value.As<uint64_t>();
-                break;
-        }
-        throw engine::ArgumentError("no JSON form for a value of type " + value.Type().ToString());
+        });
     }
 
 private:

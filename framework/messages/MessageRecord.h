@@ -17,7 +17,7 @@
 //   // BookMessage.cpp
 //   VANTOR_RECORD_REGISTER(BookMessage)
 //
-// Each entry is X(kind, Name, wire place, JSON flag, type). The kinds:
+// Each entry is X(kind, Name, wire place, JSON flag, type). The kinds (engine/core/MemberKinds.h):
 //   Field       a scalar: bool, 8- to 64-bit integers, float, double, std::optional<std::string>
 //               (a text that may be null; null and "" differ, and a null text travels as ""),
 //               std::string, engine::DateTime, engine::TimeSpan, an enumeration. Its wire place
@@ -27,12 +27,19 @@
 //               is its order among the record's dictionaries. A shadow copy comes with it.
 //   Record      a nested record, created with the record and never null; its place is its order
 //               among the nested records.
-//   List        a list (engine::List), JSON only: NoWire.
-// Json or NoJson says whether the member is in the JSON form. The list's order is the order of
-// the property table, so of the JSON form; the wire places set the delta's order, which may
-// differ (Fields, then Dictionaries, then Records, each by place). Types whose names contain
-// commas need no parentheses (the type is the last argument). Qualify a type whose name is also a
-// member's name (a field PartType of type ::Vantor::Quillan::PartType).
+//   List        a list (engine::List), present and empty in a new record; JSON only: NoWire.
+// Json or NoJson says whether the member is in the JSON form. The combinations that compile:
+//   Field       Json or NoJson with a place; Json with NoWire
+//   Dictionary  Json or NoJson, with a place (every dictionary travels)
+//   Record      Json or NoJson, with a place (every nested record travels)
+//   List        Json with NoWire
+// Every other one, a member in neither form, a place below NoWire, a Field whose type has no wire
+// form, and the words ItemDataField, OptionalList and OptionalRecord (a record implements no row
+// interface and holds nothing absent) stop the build with a static_assert naming the member.
+// The list's order is the order of the property table, so of the JSON form; the wire places set
+// the delta's order, which may differ (Fields, then Dictionaries, then Records, each by place).
+// Types whose names contain commas need no parentheses (the type is the last argument). Qualify a
+// type whose name is also a member's name (a field PartType of type ::Vantor::Quillan::PartType).
 //
 // Generated for each entry:
 //   Field:       const T& Name() const;  void SetName(const T&)
@@ -58,6 +65,7 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/Error.h"
 #include "engine/core/List.h"
+#include "engine/core/MemberKinds.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
@@ -119,6 +127,7 @@ private:
     static constexpr int NoWire = -1;                                                            \
     static constexpr bool Json = true;                                                           \
     static constexpr bool NoJson = false;                                                        \
+    MEMBERS(VANTOR_RECORD_CHECK)                                                                 \
     static constexpr auto VantorRecordMembers() { return std::tuple{MEMBERS(VANTOR_RECORD_ENTRY)}; }   \
     static void Describe(::engine::TypeBuilder<Class>& t);                                       \
                                                                                                  \
@@ -143,6 +152,29 @@ private:                                                                        
     void Class::SerializePrepared(::Vantor::MessageBuffer& buffer) {                             \
         ::Vantor::RecordCodec<Class>::SerializePrepared(*this, buffer);                          \
     }
+
+#define VANTOR_RECORD_CHECK(kind, name, wire, json, ...)                                        \
+    static_assert(wire >= NoWire, #kind " " #name ": a wire place is NoWire or 0, 1, ...");         \
+    static_assert(json || wire != NoWire,                                                        \
+                  #kind " " #name " is NoJson and NoWire: a member is in the JSON form, on the wire or both"); \
+    VANTOR_RECORD_CHECK_##kind(name, wire, __VA_ARGS__)
+#define VANTOR_RECORD_CHECK_Field(name, wire, ...)                                              \
+    ENGINE_MEMBER_CHECK_SCALAR(name, __VA_ARGS__)                                                \
+    static_assert(wire == NoWire || ::Vantor::WireValue<__VA_ARGS__>,                            \
+                  "Field " #name ": its type has no wire form (WireCodec.h): give it NoWire");
+#define VANTOR_RECORD_CHECK_Dictionary(name, wire, ...) \
+    static_assert(wire != NoWire, "Dictionary " #name " is NoWire: a record's dictionaries always travel");
+#define VANTOR_RECORD_CHECK_Record(name, wire, ...) \
+    static_assert(wire != NoWire, "Record " #name " is NoWire: a record's nested records always travel");
+#define VANTOR_RECORD_CHECK_List(name, wire, ...) \
+    ENGINE_MEMBER_CHECK_COLLECTION(List, name, __VA_ARGS__) \
+    static_assert(wire == NoWire, "List " #name " has a wire place: a list has no wire form, give it NoWire");
+#define VANTOR_RECORD_CHECK_ItemDataField(name, wire, ...) \
+    ENGINE_MEMBER_NOT_SUPPORTED(ItemDataField, name, "only a table row implements IItemData: declare it Field")
+#define VANTOR_RECORD_CHECK_OptionalList(name, wire, ...) \
+    ENGINE_MEMBER_NOT_SUPPORTED(OptionalList, name, "a record's lists are always present: declare it List")
+#define VANTOR_RECORD_CHECK_OptionalRecord(name, wire, ...) \
+    ENGINE_MEMBER_NOT_SUPPORTED(OptionalRecord, name, "a record's nested records are never null: declare it Record")
 
 #define VANTOR_RECORD_ACCESSORS(kind, name, wire, json, ...) VANTOR_RECORD_ACCESSORS_##kind(name, wire, __VA_ARGS__)
 #define VANTOR_RECORD_STORAGE(kind, name, wire, json, ...) VANTOR_RECORD_STORAGE_##kind(name, __VA_ARGS__)
@@ -181,3 +213,15 @@ private:                                                                        
     ::Vantor::RecordNested<VantorRecordSelf, __VA_ARGS__>{&VantorRecordSelf::name##_, #name, wire, json},
 #define VANTOR_RECORD_ENTRY_List(name, wire, json, ...)                                         \
     ::Vantor::RecordList<VantorRecordSelf, __VA_ARGS__>{&VantorRecordSelf::name##_, #name, wire, json},
+
+// The refused words (VANTOR_RECORD_CHECK) generate what their nearest kind would, so that their
+// static_assert is the one error the build reports.
+#define VANTOR_RECORD_ACCESSORS_ItemDataField VANTOR_RECORD_ACCESSORS_Field
+#define VANTOR_RECORD_STORAGE_ItemDataField VANTOR_RECORD_STORAGE_Field
+#define VANTOR_RECORD_ENTRY_ItemDataField VANTOR_RECORD_ENTRY_Field
+#define VANTOR_RECORD_ACCESSORS_OptionalList VANTOR_RECORD_ACCESSORS_List
+#define VANTOR_RECORD_STORAGE_OptionalList VANTOR_RECORD_STORAGE_List
+#define VANTOR_RECORD_ENTRY_OptionalList VANTOR_RECORD_ENTRY_List
+#define VANTOR_RECORD_ACCESSORS_OptionalRecord VANTOR_RECORD_ACCESSORS_Record
+#define VANTOR_RECORD_STORAGE_OptionalRecord VANTOR_RECORD_STORAGE_Record
+#define VANTOR_RECORD_ENTRY_OptionalRecord VANTOR_RECORD_ENTRY_Record

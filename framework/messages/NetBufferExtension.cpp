@@ -1,20 +1,29 @@
 #include "framework/messages/NetBufferExtension.h"
 
+#include <any>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "engine/core/Error.h"
 
 namespace Vantor {
 namespace {
 
-using engine::ValueKind;
-
-const engine::TypeInfo* BoxedType(const engine::ValueType& type) {
-    return type.kind == ValueKind::Boxed ? type.type : nullptr;
-}
-
 std::string TypeName(const engine::ValueType& type) {
     return type.type ? type.type->Name() : std::string(engine::ToString(type.kind));
+}
+
+// The boxed types with an encoding of their own: calls visit(std::type_identity<T>{}) for the one
+// that type is, and says whether there was one.
+template <class Visit>
+bool VisitBoxedType(const engine::TypeInfo* type, Visit&& visit) {
+    return [&]<class... T>(std::type_identity<std::tuple<T...>>) {
+        return ((type == &engine::TypeOf<T>() && (visit(std::type_identity<T>{}), true)) || ...);
+    }(std::type_identity<std::tuple<engine::DateTime, engine::TimeSpan, ObjectWrapper>>{});
 }
 
 }  // namespace
@@ -47,84 +56,52 @@ std::vector<std::uint8_t> NetBufferExtension::LoadBson(MessageBuffer& buffer) {
 }
 
 void NetBufferExtension::WriteBoxedObject(MessageBuffer& buffer, const engine::Value& value) {
-    switch (value.Kind()) {
-        case ValueKind::Null: throw engine::ArgumentNullError("a boxed value must not be null");
-        case ValueKind::Enum: return WriteEnum(buffer, value);
-        case ValueKind::Bool: return buffer.WriteBool(*value.GetIf<bool>());
-        case ValueKind::Int8: return buffer.WriteI8(*value.GetIf<std::int8_t>());
-        case ValueKind::UInt8: return buffer.WriteU8(*value.GetIf<std::uint8_t>());
-        case ValueKind::Int16: return buffer.WriteI16(*value.GetIf<std::int16_t>());
-        case ValueKind::UInt16: return buffer.WriteU16(*value.GetIf<std::uint16_t>());
-        case ValueKind::Int32: return buffer.WriteI32(*value.GetIf<std::int32_t>());
-        case ValueKind::UInt32: return buffer.WriteU32(*value.GetIf<std::uint32_t>());
-        case ValueKind::Int64: return buffer.WriteI64(*value.GetIf<std::int64_t>());
-        case ValueKind::UInt64: return buffer.WriteU64(*value.GetIf<std::uint64_t>());
-        case ValueKind::Float: return buffer.WriteF32(*value.GetIf<float>());
-        case ValueKind::Double: return buffer.WriteF64(*value.GetIf<double>());
-        case ValueKind::Text: return buffer.WriteString(std::string_view(*value.GetIf<std::string>()));
-        case ValueKind::Boxed: {
-            const engine::TypeInfo* type = value.Type().type;
-            if (type == &engine::TypeOf<engine::DateTime>()) return Write(buffer, value.As<engine::DateTime>());
-            if (type == &engine::TypeOf<engine::TimeSpan>()) return Write(buffer, value.As<engine::TimeSpan>());
-            if (type == &engine::TypeOf<ObjectWrapper>()) return Write(buffer, value.As<ObjectWrapper>());
-            break;
+    const bool written = value.Visit([&](const auto& stored) -> bool {
+        using T = std::decay_t<decltype(stored)>;
+        if constexpr (std::is_same_v<T, std::monostate>) {
+            throw engine::ArgumentNullError("a boxed value must not be null");
+        } else if constexpr (std::is_same_v<T, engine::EnumValue>) {
+            WriteEnum(buffer, value);
+            return true;
+        } else if constexpr (WireValue<T>) {
+            WireCodec<T>::Write(buffer, stored);
+            return true;
+        } else if constexpr (std::is_same_v<T, engine::BoxedValue>) {
+            return VisitBoxedType(stored.type, [&]<class B>(std::type_identity<B>) {
+                WireCodec<B>::Write(buffer, std::any_cast<const B&>(stored.value));
+            });
+        } else {
+            return false;
         }
-        default: break;
-    }
-    throw engine::ArgumentError("Failed to find write method for type " + TypeName(value.Type()));
+    });
+    if (!written) throw engine::ArgumentError("Failed to find write method for type " + TypeName(value.Type()));
 }
 
 engine::Value NetBufferExtension::ReadBoxedObject(MessageBuffer& buffer, const engine::ValueType& type) {
-    switch (type.kind) {
-        case ValueKind::Enum:
-            if (!type.type) break;
-            return engine::Value(engine::EnumValue{type.type, buffer.ReadI32()});
-        case ValueKind::Bool: return buffer.ReadBool();
-        case ValueKind::Int8: return buffer.ReadI8();
-        case ValueKind::UInt8: return buffer.ReadU8();
-        case ValueKind::Int16: return buffer.ReadI16();
-        case ValueKind::UInt16: return buffer.ReadU16();
-        case ValueKind::Int32: return buffer.ReadI32();
-        case ValueKind::UInt32: return buffer.ReadU32();
-        case ValueKind::Int64: return buffer.ReadI64();
-        case ValueKind::UInt64: return buffer.ReadU64();
-        case ValueKind::Float: return buffer.ReadF32();
-        case ValueKind::Double: return buffer.ReadF64();
-        case ValueKind::Text: return engine::Value(buffer.ReadString());
-        case ValueKind::Boxed: {
-            const engine::TypeInfo* boxed = BoxedType(type);
-            if (boxed == &engine::TypeOf<engine::DateTime>()) return ReadDateTime(buffer);
-            if (boxed == &engine::TypeOf<engine::TimeSpan>()) return ReadTimeSpan(buffer);
-            if (boxed == &engine::TypeOf<ObjectWrapper>()) return ReadObjectWrapper(buffer);
-            break;
+    std::optional<engine::Value> read = engine::VisitKind(type.kind, [&](auto kind) -> std::optional<engine::Value> {
+        using T = typename decltype(kind)::Payload;
+        if constexpr (std::is_same_v<T, engine::EnumValue>) {
+            if (type.type) return engine::Value(engine::EnumValue{type.type, buffer.ReadI32()});
+        } else if constexpr (WireValue<T>) {
+            return engine::Value(WireCodec<T>::Read(buffer));
+        } else if constexpr (std::is_same_v<T, engine::BoxedValue>) {
+            std::optional<engine::Value> boxed;
+            VisitBoxedType(type.type, [&]<class B>(std::type_identity<B>) { boxed.emplace(WireCodec<B>::Read(buffer)); });
+            return boxed;
         }
-        default: break;
-    }
-    throw engine::ArgumentError("Failed to find read method for type " + TypeName(type));
+        return std::nullopt;
+    });
+    if (!read) throw engine::ArgumentError("Failed to find read method for type " + TypeName(type));
+    return std::move(*read);
 }
 
 bool NetBufferExtension::IsSerializableType(const engine::ValueType& type) {
-    switch (type.kind) {
-        case ValueKind::Enum: return type.type != nullptr;
-        case ValueKind::Bool:
-        case ValueKind::Int8:
-        case ValueKind::UInt8:
-        case ValueKind::Int16:
-        case ValueKind::UInt16:
-        case ValueKind::Int32:
-        case ValueKind::UInt32:
-        case ValueKind::Int64:
-        case ValueKind::UInt64:
-        case ValueKind::Float:
-        case ValueKind::Double:
-        case ValueKind::Text: return true;
-        case ValueKind::Boxed: {
-            const engine::TypeInfo* boxed = BoxedType(type);
-            return boxed == &engine::TypeOf<engine::DateTime>() || boxed == &engine::TypeOf<engine::TimeSpan>() ||
-                   boxed == &engine::TypeOf<ObjectWrapper>();
-        }
-        default: return false;
-    }
+    return engine::VisitKind(type.kind, [&](auto kind) {
+        using T = typename decltype(kind)::Payload;
+        if constexpr (std::is_same_v<T, engine::EnumValue>) return type.type != nullptr;
+        else if constexpr (std::is_same_v<T, engine::BoxedValue>) return VisitBoxedType(type.type, [](auto) {});
+        else return WireValue<T>;
+    });
 }
 
 }  // namespace Vantor

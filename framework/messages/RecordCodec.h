@@ -122,7 +122,6 @@ struct RecordCodec {
     static_assert(kFields.placesValid, "the fields' wire places (their bits) must be 0, 1, ... each once");
     static_assert(kDictionaries.placesValid, "the dictionaries' wire places must be 0, 1, ... each once");
     static_assert(kRecords.placesValid, "the nested records' wire places must be 0, 1, ... each once");
-    static_assert(detail::OrderOf<RecordPart::List>(kMembers).count == 0, "a list has no wire form: give it NoWire");
     static_assert(kFields.count <= 32, "a record has at most 32 fields on the wire");
 
     static void Describe(engine::TypeBuilder<C>& t) {

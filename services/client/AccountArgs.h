@@ -10,10 +10,10 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_ACCOUNT_ARGS(X) \
-    X(loginType,       ::Vantor::Quillan::LoginType) \
-    X(deviceID,        std::string)                  \
-    X(accountID,       std::string)                  \
-    X(accountPassword, std::string)
+    X(Field, loginType,       ::Vantor::Quillan::LoginType) \
+    X(Field, deviceID,        std::string)                  \
+    X(Field, accountID,       std::string)                  \
+    X(Field, accountPassword, std::string)
 
 class AccountArgs final : public engine::Object {
     QUILLAN_PAYLOAD_RECORD(AccountArgs, QUILLAN_ACCOUNT_ARGS)

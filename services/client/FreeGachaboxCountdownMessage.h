@@ -9,9 +9,9 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_FREE_GACHABOX_COUNTDOWN_MESSAGE(X) \
-    X(FreeType,     ::Vantor::Quillan::GachaboxType) \
-    X(HasCountdown, bool)                            \
-    X(Countdown,    engine::TimeSpan)
+    X(Field, FreeType,     ::Vantor::Quillan::GachaboxType) \
+    X(Field, HasCountdown, bool)                            \
+    X(Field, Countdown,    engine::TimeSpan)
 
 class FreeGachaboxCountdownMessage final : public engine::Object {
     QUILLAN_PAYLOAD_RECORD(FreeGachaboxCountdownMessage, QUILLAN_FREE_GACHABOX_COUNTDOWN_MESSAGE)

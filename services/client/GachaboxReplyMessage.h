@@ -11,10 +11,10 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_GACHABOX_REPLY_MESSAGE(X) \
-    X(Type,     ::Vantor::Quillan::GachaboxType) \
-    X(ItemType, ::Vantor::Quillan::ItemType)     \
-    X(ItemID,   std::string)                     \
-    X(Amount,   std::int32_t)
+    X(Field, Type,     ::Vantor::Quillan::GachaboxType) \
+    X(Field, ItemType, ::Vantor::Quillan::ItemType)     \
+    X(Field, ItemID,   std::string)                     \
+    X(Field, Amount,   std::int32_t)
 
 class GachaboxReplyMessage final : public engine::Object {
     QUILLAN_PAYLOAD_RECORD(GachaboxReplyMessage, QUILLAN_GACHABOX_REPLY_MESSAGE)

@@ -13,9 +13,9 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_LEVEL_END_MESSAGE(X) \
-    X(starNumber,      ::Vantor::Quillan::LevelStarNumber)                           \
-    X(gachaboxGrade,   ::Vantor::Quillan::GachaboxType)                              \
-    X(valueDictionary, engine::Dictionary<::Vantor::Quillan::KPIType, std::int32_t>)
+    X(Field, starNumber,           ::Vantor::Quillan::LevelStarNumber)                           \
+    X(Field, gachaboxGrade,        ::Vantor::Quillan::GachaboxType)                              \
+    X(Dictionary, valueDictionary, engine::Dictionary<::Vantor::Quillan::KPIType, std::int32_t>)
 
 class LevelEndMessage final : public engine::Object {
     QUILLAN_PAYLOAD_RECORD(LevelEndMessage, QUILLAN_LEVEL_END_MESSAGE)

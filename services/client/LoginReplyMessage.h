@@ -9,7 +9,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_LOGIN_REPLY_MESSAGE(X) \
-    X(loginToken, std::string)
+    X(Field, loginToken, std::string)
 
 class LoginReplyMessage final : public engine::Object {
     QUILLAN_PAYLOAD_RECORD(LoginReplyMessage, QUILLAN_LOGIN_REPLY_MESSAGE)

@@ -6,7 +6,7 @@
 //
 //   // StyleListMessage.h (every line of the list but the last ends with a backslash)
 //   #define QUILLAN_STYLE_LIST_MESSAGE(X)
-//       X(StyleList, engine::List<std::string>)
+//       X(List, StyleList, engine::List<std::string>)
 //
 //   class StyleListMessage final : public engine::Object {
 //       QUILLAN_PAYLOAD_RECORD(StyleListMessage, QUILLAN_STYLE_LIST_MESSAGE)
@@ -15,9 +15,12 @@
 //   // StyleListMessage.cpp
 //   ENGINE_REGISTER(StyleListMessage)
 //
-// Each entry is X(Name, type); the key is Name. Types whose names contain commas need no
-// parentheses.
+// Each entry is X(kind, Name, type); the key is Name. The kinds (engine/core/MemberKinds.h) a
+// payload takes: Field (a scalar), List and Dictionary (held by value, starting empty); it
+// implements no interface and holds no nested record, so ItemDataField, Record, OptionalList and
+// OptionalRecord do not compile. Types whose names contain commas need no parentheses.
 
+#include "engine/core/MemberKinds.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeBuilder.h"
 
@@ -31,5 +34,17 @@ public:                                                                         
 private:                                                                                \
     static void Describe(::engine::TypeBuilder<Class>& t) { MEMBERS(QUILLAN_PAYLOAD_PROPERTY) }
 
-#define QUILLAN_PAYLOAD_MEMBER(Name, ...) __VA_ARGS__ Name{};
-#define QUILLAN_PAYLOAD_PROPERTY(Name, ...) t.Field(#Name, &Self::Name);
+#define QUILLAN_PAYLOAD_MEMBER(kind, Name, ...) QUILLAN_PAYLOAD_CHECK_##kind(Name, __VA_ARGS__) __VA_ARGS__ Name{};
+#define QUILLAN_PAYLOAD_PROPERTY(kind, Name, ...) t.Field(#Name, &Self::Name);
+
+#define QUILLAN_PAYLOAD_CHECK_Field(Name, ...) ENGINE_MEMBER_CHECK_SCALAR(Name, __VA_ARGS__)
+#define QUILLAN_PAYLOAD_CHECK_List(Name, ...) ENGINE_MEMBER_CHECK_COLLECTION(List, Name, __VA_ARGS__)
+#define QUILLAN_PAYLOAD_CHECK_Dictionary(Name, ...) ENGINE_MEMBER_CHECK_COLLECTION(Dictionary, Name, __VA_ARGS__)
+#define QUILLAN_PAYLOAD_CHECK_ItemDataField(Name, ...) \
+    ENGINE_MEMBER_NOT_SUPPORTED(ItemDataField, Name, "a payload record implements no interface: declare it Field")
+#define QUILLAN_PAYLOAD_CHECK_Record(Name, ...) \
+    ENGINE_MEMBER_NOT_SUPPORTED(Record, Name, "a payload record holds no nested record: carry it in a List")
+#define QUILLAN_PAYLOAD_CHECK_OptionalRecord(Name, ...) \
+    ENGINE_MEMBER_NOT_SUPPORTED(OptionalRecord, Name, "a payload record holds no nested record: carry it in a List")
+#define QUILLAN_PAYLOAD_CHECK_OptionalList(Name, ...) \
+    ENGINE_MEMBER_NOT_SUPPORTED(OptionalList, Name, "a payload record's lists start empty: declare it List")

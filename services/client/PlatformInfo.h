@@ -9,10 +9,10 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_PLATFORM_INFO(X) \
-    X(devicePlatform,    ::Vantor::Quillan::DevicePlatform) \
-    X(dataEyeID,         std::string)                       \
-    X(channelID,         std::string)                       \
-    X(clientVersionCode, std::string)
+    X(Field, devicePlatform,    ::Vantor::Quillan::DevicePlatform) \
+    X(Field, dataEyeID,         std::string)                       \
+    X(Field, channelID,         std::string)                       \
+    X(Field, clientVersionCode, std::string)
 
 class PlatformInfo final : public engine::Object {
     QUILLAN_PAYLOAD_RECORD(PlatformInfo, QUILLAN_PLATFORM_INFO)

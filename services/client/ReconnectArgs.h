@@ -10,11 +10,11 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_RECONNECT_ARGS(X) \
-    X(loginType,       ::Vantor::Quillan::LoginType) \
-    X(loginToken,      std::string)                  \
-    X(deviceID,        std::string)                  \
-    X(accountID,       std::string)                  \
-    X(accountPassword, std::string)
+    X(Field, loginType,       ::Vantor::Quillan::LoginType) \
+    X(Field, loginToken,      std::string)                  \
+    X(Field, deviceID,        std::string)                  \
+    X(Field, accountID,       std::string)                  \
+    X(Field, accountPassword, std::string)
 
 class ReconnectArgs final : public engine::Object {
     QUILLAN_PAYLOAD_RECORD(ReconnectArgs, QUILLAN_RECONNECT_ARGS)

@@ -10,7 +10,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_REWARD_REPLY_MESSAGE(X) \
-    X(Rewards, engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>)
+    X(List, Rewards, engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>)
 
 class RewardReplyMessage final : public engine::Object {
     QUILLAN_PAYLOAD_RECORD(RewardReplyMessage, QUILLAN_REWARD_REPLY_MESSAGE)

@@ -36,6 +36,7 @@
 
 #include "engine/core/Value.h"
 #include "engine/text/Format.h"
+#include "engine/text/ValueFormat.h"
 #include "engine/time/DateTime.h"
 #include "framework/messages/MessageBuffer.h"
 #include "framework/messages/NetBufferExtension.h"

@@ -8,8 +8,8 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_SERVICE_MAIL_MESSAGE(X) \
-    X(content, std::string) \
-    X(contact, std::string)
+    X(Field, content, std::string) \
+    X(Field, contact, std::string)
 
 class ServiceMailMessage final : public engine::Object {
     QUILLAN_PAYLOAD_RECORD(ServiceMailMessage, QUILLAN_SERVICE_MAIL_MESSAGE)

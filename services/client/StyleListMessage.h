@@ -9,7 +9,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_STYLE_LIST_MESSAGE(X) \
-    X(StyleList, engine::List<std::string>)
+    X(List, StyleList, engine::List<std::string>)
 
 class StyleListMessage final : public engine::Object {
     QUILLAN_PAYLOAD_RECORD(StyleListMessage, QUILLAN_STYLE_LIST_MESSAGE)

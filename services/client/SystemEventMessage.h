@@ -9,8 +9,8 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_SYSTEM_EVENT_MESSAGE(X) \
-    X(type, ::Vantor::Quillan::SystemEventType) \
-    X(args, std::string)
+    X(Field, type, ::Vantor::Quillan::SystemEventType) \
+    X(Field, args, std::string)
 
 class SystemEventMessage final : public engine::Object {
     QUILLAN_PAYLOAD_RECORD(SystemEventMessage, QUILLAN_SYSTEM_EVENT_MESSAGE)

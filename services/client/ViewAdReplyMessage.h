@@ -11,8 +11,8 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_VIEW_AD_REPLY_MESSAGE(X) \
-    X(Category,  ::Vantor::Quillan::AdCategory)                            \
-    X(EntryList, engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>)
+    X(Field, Category, ::Vantor::Quillan::AdCategory)                            \
+    X(List, EntryList, engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>)
 
 class ViewAdReplyMessage final : public engine::Object {
     QUILLAN_PAYLOAD_RECORD(ViewAdReplyMessage, QUILLAN_VIEW_AD_REPLY_MESSAGE)

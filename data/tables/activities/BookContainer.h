@@ -15,11 +15,11 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_BOOK_CONTAINER_MEMBERS(X) \
-    X(List, Subjects,         engine::List<std::shared_ptr<::Vantor::Quillan::SubjectData>>) \
-    X(List, Books,            engine::List<std::shared_ptr<::Vantor::Quillan::BookData>>) \
-    X(List, LearningChats,    engine::List<std::shared_ptr<::Vantor::Quillan::LearningChatData>>) \
-    X(List, NoLearnTimeChats, engine::List<std::shared_ptr<::Vantor::Quillan::NoLearnTimeChatData>>) \
-    X(List, CDTimeLearnChats, engine::List<std::shared_ptr<::Vantor::Quillan::CDTimeLearnChatData>>)
+    X(OptionalList, Subjects,         engine::List<std::shared_ptr<::Vantor::Quillan::SubjectData>>) \
+    X(OptionalList, Books,            engine::List<std::shared_ptr<::Vantor::Quillan::BookData>>) \
+    X(OptionalList, LearningChats,    engine::List<std::shared_ptr<::Vantor::Quillan::LearningChatData>>) \
+    X(OptionalList, NoLearnTimeChats, engine::List<std::shared_ptr<::Vantor::Quillan::NoLearnTimeChatData>>) \
+    X(OptionalList, CDTimeLearnChats, engine::List<std::shared_ptr<::Vantor::Quillan::CDTimeLearnChatData>>)
 
 class BookContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(BookContainer, engine::Object, QUILLAN_BOOK_CONTAINER_MEMBERS)

@@ -17,17 +17,17 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_BOOK_DATA_MEMBERS(X) \
-    X(Field, BookId,           std::optional<std::string>) \
-    X(Field, Name,             std::optional<std::string>) \
-    X(Field, SubjectType,      ::Vantor::Quillan::SubjectType) \
-    X(Field, IconName,         std::optional<std::string>) \
-    X(Field, Introduction,     std::optional<std::string>) \
-    X(Field, SpendHours,       float) \
-    X(List, Materials,         engine::List<std::shared_ptr<::Vantor::Quillan::MaterialConfigItem>>) \
-    X(List, RewardList,        engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>) \
-    X(Object, Proficiencys,    ::Vantor::ListDataColumn<float>) \
-    X(Field, TotalProficiency, float) \
-    X(Field, UnlockSection,    std::optional<std::string>)
+    X(Field, BookId,                std::optional<std::string>) \
+    X(Field, Name,                  std::optional<std::string>) \
+    X(Field, SubjectType,           ::Vantor::Quillan::SubjectType) \
+    X(Field, IconName,              std::optional<std::string>) \
+    X(Field, Introduction,          std::optional<std::string>) \
+    X(Field, SpendHours,            float) \
+    X(OptionalList, Materials,      engine::List<std::shared_ptr<::Vantor::Quillan::MaterialConfigItem>>) \
+    X(OptionalList, RewardList,     engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>) \
+    X(OptionalRecord, Proficiencys, ::Vantor::ListDataColumn<float>) \
+    X(Field, TotalProficiency,      float) \
+    X(Field, UnlockSection,         std::optional<std::string>)
 
 class BookData final : public engine::Object {
     QUILLAN_TABLE_RECORD(BookData, engine::Object, QUILLAN_BOOK_DATA_MEMBERS)

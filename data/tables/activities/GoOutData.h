@@ -15,12 +15,12 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_GO_OUT_DATA_MEMBERS(X) \
-    X(Field, Id,        std::optional<std::string>) \
-    X(Field, Type,      ::Vantor::Quillan::GoOutType) \
-    X(Field, SpendTime, float) \
-    X(List, Materials,  engine::List<std::shared_ptr<::Vantor::Quillan::MaterialConfigItem>>) \
-    X(List, RewardList, engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>) \
-    X(Field, Weight,    float)
+    X(Field, Id,                std::optional<std::string>) \
+    X(Field, Type,              ::Vantor::Quillan::GoOutType) \
+    X(Field, SpendTime,         float) \
+    X(OptionalList, Materials,  engine::List<std::shared_ptr<::Vantor::Quillan::MaterialConfigItem>>) \
+    X(OptionalList, RewardList, engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>) \
+    X(Field, Weight,            float)
 
 class GoOutData final : public engine::Object {
     QUILLAN_TABLE_RECORD(GoOutData, engine::Object, QUILLAN_GO_OUT_DATA_MEMBERS)

@@ -13,10 +13,10 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_LEARNING_CHAT_DATA_MEMBERS(X) \
-    X(Field, BookId,          std::optional<std::string>) \
-    X(Field, Level,           int32_t) \
-    X(Field, NeedProficiency, float) \
-    X(List, LevelChats,       engine::List<std::shared_ptr<::Vantor::Quillan::LearnLevelChat>>)
+    X(Field, BookId,            std::optional<std::string>) \
+    X(Field, Level,             int32_t) \
+    X(Field, NeedProficiency,   float) \
+    X(OptionalList, LevelChats, engine::List<std::shared_ptr<::Vantor::Quillan::LearnLevelChat>>)
 
 class LearningChatData final : public engine::Object {
     QUILLAN_TABLE_RECORD(LearningChatData, engine::Object, QUILLAN_LEARNING_CHAT_DATA_MEMBERS)

@@ -15,11 +15,11 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_TRAVEL_CONTAINER_MEMBERS(X) \
-    X(List, GoOutHints,       engine::List<std::shared_ptr<::Vantor::Quillan::TravelData>>) \
-    X(List, GoOutInfos,       engine::List<std::shared_ptr<::Vantor::Quillan::GoOutData>>) \
-    X(List, TravelHints,      engine::List<std::shared_ptr<::Vantor::Quillan::TravelChatData>>) \
-    X(List, WorkHints,        engine::List<std::shared_ptr<::Vantor::Quillan::WorkChatData>>) \
-    X(List, NoTimeGoOutChats, engine::List<std::shared_ptr<::Vantor::Quillan::NoTimeGoOutChatData>>)
+    X(OptionalList, GoOutHints,       engine::List<std::shared_ptr<::Vantor::Quillan::TravelData>>) \
+    X(OptionalList, GoOutInfos,       engine::List<std::shared_ptr<::Vantor::Quillan::GoOutData>>) \
+    X(OptionalList, TravelHints,      engine::List<std::shared_ptr<::Vantor::Quillan::TravelChatData>>) \
+    X(OptionalList, WorkHints,        engine::List<std::shared_ptr<::Vantor::Quillan::WorkChatData>>) \
+    X(OptionalList, NoTimeGoOutChats, engine::List<std::shared_ptr<::Vantor::Quillan::NoTimeGoOutChatData>>)
 
 class TravelContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(TravelContainer, engine::Object, QUILLAN_TRAVEL_CONTAINER_MEMBERS)

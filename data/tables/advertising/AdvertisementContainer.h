@@ -12,7 +12,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_ADVERTISEMENT_CONTAINER_MEMBERS(X) \
-    X(List, AdvertisementItems, engine::List<std::shared_ptr<::Vantor::Quillan::AdvertisementItem>>)
+    X(OptionalList, AdvertisementItems, engine::List<std::shared_ptr<::Vantor::Quillan::AdvertisementItem>>)
 
 class AdvertisementContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(AdvertisementContainer, engine::Object, QUILLAN_ADVERTISEMENT_CONTAINER_MEMBERS)

@@ -17,13 +17,13 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_CHAT_SUBJECT_QUESTION_DATA_MEMBERS(X) \
-    X(Field, QuestionId,    std::optional<std::string>) \
-    X(Field, ChatSubject,   ::Vantor::Quillan::EChatSubject) \
-    X(Field, QuestionGrade, ::Vantor::Quillan::EChatGrade) \
-    X(Field, NPCType,       ::Vantor::Quillan::ENPCType) \
-    X(Field, Content,       std::optional<std::string>) \
-    X(Field, UnlockType,    ::Vantor::Quillan::EUnlockType) \
-    X(List, Materials,      engine::List<std::shared_ptr<::Vantor::Quillan::MaterialConfigItem>>)
+    X(Field, QuestionId,       std::optional<std::string>) \
+    X(Field, ChatSubject,      ::Vantor::Quillan::EChatSubject) \
+    X(Field, QuestionGrade,    ::Vantor::Quillan::EChatGrade) \
+    X(Field, NPCType,          ::Vantor::Quillan::ENPCType) \
+    X(Field, Content,          std::optional<std::string>) \
+    X(Field, UnlockType,       ::Vantor::Quillan::EUnlockType) \
+    X(OptionalList, Materials, engine::List<std::shared_ptr<::Vantor::Quillan::MaterialConfigItem>>)
 
 class ChatSubjectQuestionData final : public engine::Object {
     QUILLAN_TABLE_RECORD(ChatSubjectQuestionData, engine::Object, QUILLAN_CHAT_SUBJECT_QUESTION_DATA_MEMBERS)

@@ -17,13 +17,13 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_CUSTOM_CHAT_CONTAINER_MEMBERS(X) \
-    X(List, ChatSujects,    engine::List<std::shared_ptr<::Vantor::Quillan::ChatSujectData>>) \
-    X(List, SearchWords,    engine::List<std::shared_ptr<::Vantor::Quillan::SearchWordsData>>) \
-    X(List, CustomChats,    engine::List<std::shared_ptr<::Vantor::Quillan::CustomChatData>>) \
-    X(List, NotSearchChats, engine::List<std::shared_ptr<::Vantor::Quillan::NotSearchChatData>>) \
-    X(List, BoringChats,    engine::List<std::shared_ptr<::Vantor::Quillan::BoringChatData>>) \
-    X(List, Questions,      engine::List<std::shared_ptr<::Vantor::Quillan::ChatSubjectQuestionData>>) \
-    X(List, Ansowers,       engine::List<std::shared_ptr<::Vantor::Quillan::ChatSubjectAnsowerData>>)
+    X(OptionalList, ChatSujects,    engine::List<std::shared_ptr<::Vantor::Quillan::ChatSujectData>>) \
+    X(OptionalList, SearchWords,    engine::List<std::shared_ptr<::Vantor::Quillan::SearchWordsData>>) \
+    X(OptionalList, CustomChats,    engine::List<std::shared_ptr<::Vantor::Quillan::CustomChatData>>) \
+    X(OptionalList, NotSearchChats, engine::List<std::shared_ptr<::Vantor::Quillan::NotSearchChatData>>) \
+    X(OptionalList, BoringChats,    engine::List<std::shared_ptr<::Vantor::Quillan::BoringChatData>>) \
+    X(OptionalList, Questions,      engine::List<std::shared_ptr<::Vantor::Quillan::ChatSubjectQuestionData>>) \
+    X(OptionalList, Ansowers,       engine::List<std::shared_ptr<::Vantor::Quillan::ChatSubjectAnsowerData>>)
 
 class CustomChatContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(CustomChatContainer, engine::Object, QUILLAN_CUSTOM_CHAT_CONTAINER_MEMBERS)

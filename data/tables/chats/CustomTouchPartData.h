@@ -12,8 +12,8 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_CUSTOM_TOUCH_PART_DATA_MEMBERS(X) \
-    X(Field, CustomPart,      std::optional<std::string>) \
-    X(List, CustomTouchParts, engine::List<std::string>)
+    X(Field, CustomPart,              std::optional<std::string>) \
+    X(OptionalList, CustomTouchParts, engine::List<std::string>)
 
 class CustomTouchPartData final : public engine::Object {
     QUILLAN_TABLE_RECORD(CustomTouchPartData, engine::Object, QUILLAN_CUSTOM_TOUCH_PART_DATA_MEMBERS)

@@ -17,12 +17,12 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_DAILY_CHAT_CONTAINER_MEMBERS(X) \
-    X(List, GreetChats,        engine::List<std::shared_ptr<::Vantor::Quillan::GreetChatData>>) \
-    X(List, WeatherChats,      engine::List<std::shared_ptr<::Vantor::Quillan::WeatherChatData>>) \
-    X(List, WeatherInfos,      engine::List<std::shared_ptr<::Vantor::Quillan::WeatherInfoData>>) \
-    X(List, CongratulateChats, engine::List<std::shared_ptr<::Vantor::Quillan::CongratulateChatData>>) \
-    X(List, EnterGameChats,    engine::List<std::shared_ptr<::Vantor::Quillan::EnterGameChatData>>) \
-    X(List, BackGameChats,     engine::List<std::shared_ptr<::Vantor::Quillan::BackGameChatData>>)
+    X(OptionalList, GreetChats,        engine::List<std::shared_ptr<::Vantor::Quillan::GreetChatData>>) \
+    X(OptionalList, WeatherChats,      engine::List<std::shared_ptr<::Vantor::Quillan::WeatherChatData>>) \
+    X(OptionalList, WeatherInfos,      engine::List<std::shared_ptr<::Vantor::Quillan::WeatherInfoData>>) \
+    X(OptionalList, CongratulateChats, engine::List<std::shared_ptr<::Vantor::Quillan::CongratulateChatData>>) \
+    X(OptionalList, EnterGameChats,    engine::List<std::shared_ptr<::Vantor::Quillan::EnterGameChatData>>) \
+    X(OptionalList, BackGameChats,     engine::List<std::shared_ptr<::Vantor::Quillan::BackGameChatData>>)
 
 class DailyChatContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(DailyChatContainer, engine::Object, QUILLAN_DAILY_CHAT_CONTAINER_MEMBERS)

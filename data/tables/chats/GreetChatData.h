@@ -15,13 +15,13 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_GREET_CHAT_DATA_MEMBERS(X) \
-    X(Field, Id,           std::optional<std::string>) \
-    X(List, TimeRange,     engine::List<std::shared_ptr<::Vantor::Quillan::DateTimeRange>>) \
-    X(Field, Week,         ::Vantor::Quillan::EWeek) \
-    X(Field, Title,        std::optional<std::string>) \
-    X(Field, NpcType,      ::Vantor::Quillan::ENPCType) \
-    X(Field, Weight,       float) \
-    X(Field, ChapterTitle, std::optional<std::string>)
+    X(Field, Id,               std::optional<std::string>) \
+    X(OptionalList, TimeRange, engine::List<std::shared_ptr<::Vantor::Quillan::DateTimeRange>>) \
+    X(Field, Week,             ::Vantor::Quillan::EWeek) \
+    X(Field, Title,            std::optional<std::string>) \
+    X(Field, NpcType,          ::Vantor::Quillan::ENPCType) \
+    X(Field, Weight,           float) \
+    X(Field, ChapterTitle,     std::optional<std::string>)
 
 class GreetChatData final : public engine::Object {
     QUILLAN_TABLE_RECORD(GreetChatData, engine::Object, QUILLAN_GREET_CHAT_DATA_MEMBERS)

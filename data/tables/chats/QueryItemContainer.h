@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_QUERY_ITEM_CONTAINER_MEMBERS(X) \
-    X(List, QueryDatas, engine::List<std::shared_ptr<::Vantor::Quillan::QueryData>>)
+    X(OptionalList, QueryDatas, engine::List<std::shared_ptr<::Vantor::Quillan::QueryData>>)
 
 class QueryItemContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(QueryItemContainer, engine::Object, QUILLAN_QUERY_ITEM_CONTAINER_MEMBERS)

@@ -16,11 +16,11 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_TOUCH_CHAT_CONTAINER_MEMBERS(X) \
-    X(List, Parts,            engine::List<std::shared_ptr<::Vantor::Quillan::TouchData>>) \
-    X(List, CustomTouchParts, engine::List<std::shared_ptr<::Vantor::Quillan::CustomTouchPartData>>) \
-    X(List, TouchChats,       engine::List<std::shared_ptr<::Vantor::Quillan::TouchChatData>>) \
-    X(List, SwipeChats,       engine::List<std::shared_ptr<::Vantor::Quillan::SwipeChatData>>) \
-    X(List, GoOutStorys,      engine::List<std::shared_ptr<::Vantor::Quillan::GoOutStoryData>>)
+    X(OptionalList, Parts,            engine::List<std::shared_ptr<::Vantor::Quillan::TouchData>>) \
+    X(OptionalList, CustomTouchParts, engine::List<std::shared_ptr<::Vantor::Quillan::CustomTouchPartData>>) \
+    X(OptionalList, TouchChats,       engine::List<std::shared_ptr<::Vantor::Quillan::TouchChatData>>) \
+    X(OptionalList, SwipeChats,       engine::List<std::shared_ptr<::Vantor::Quillan::SwipeChatData>>) \
+    X(OptionalList, GoOutStorys,      engine::List<std::shared_ptr<::Vantor::Quillan::GoOutStoryData>>)
 
 class TouchChatContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(TouchChatContainer, engine::Object, QUILLAN_TOUCH_CHAT_CONTAINER_MEMBERS)

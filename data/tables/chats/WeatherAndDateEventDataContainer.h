@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_WEATHER_AND_DATE_EVENT_DATA_CONTAINER_MEMBERS(X) \
-    X(List, WeatherAndDateEventDatas, engine::List<std::shared_ptr<::Vantor::Quillan::WeatherAndDateEventData>>)
+    X(OptionalList, WeatherAndDateEventDatas, engine::List<std::shared_ptr<::Vantor::Quillan::WeatherAndDateEventData>>)
 
 class WeatherAndDateEventDataContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(WeatherAndDateEventDataContainer, engine::Object, QUILLAN_WEATHER_AND_DATE_EVENT_DATA_CONTAINER_MEMBERS)

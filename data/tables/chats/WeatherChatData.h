@@ -14,13 +14,13 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_WEATHER_CHAT_DATA_MEMBERS(X) \
-    X(Field, Id,       std::optional<std::string>) \
-    X(Field, Weather,  std::optional<std::string>) \
-    X(List, TimeRange, engine::List<std::shared_ptr<::Vantor::Quillan::DateTimeRange>>) \
-    X(List, DayRange,  engine::List<std::shared_ptr<::Vantor::Quillan::DateTimeRange>>) \
-    X(Field, Title,    std::optional<std::string>) \
-    X(Field, NpcType,  ::Vantor::Quillan::ENPCType) \
-    X(Field, Weight,   float)
+    X(Field, Id,               std::optional<std::string>) \
+    X(Field, Weather,          std::optional<std::string>) \
+    X(OptionalList, TimeRange, engine::List<std::shared_ptr<::Vantor::Quillan::DateTimeRange>>) \
+    X(OptionalList, DayRange,  engine::List<std::shared_ptr<::Vantor::Quillan::DateTimeRange>>) \
+    X(Field, Title,            std::optional<std::string>) \
+    X(Field, NpcType,          ::Vantor::Quillan::ENPCType) \
+    X(Field, Weight,           float)
 
 class WeatherChatData final : public engine::Object {
     QUILLAN_TABLE_RECORD(WeatherChatData, engine::Object, QUILLAN_WEATHER_CHAT_DATA_MEMBERS)

@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_CURRENCY_ITEM_CONTAINER_MEMBERS(X) \
-    X(List, CurrencyItems, engine::List<std::shared_ptr<::Vantor::Quillan::CurrencyItemData>>)
+    X(OptionalList, CurrencyItems, engine::List<std::shared_ptr<::Vantor::Quillan::CurrencyItemData>>)
 
 class CurrencyItemContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(CurrencyItemContainer, engine::Object, QUILLAN_CURRENCY_ITEM_CONTAINER_MEMBERS)

@@ -13,12 +13,12 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_CURRENCY_ITEM_DATA_MEMBERS(X) \
-    X(Item, ItemType,      ::Vantor::Quillan::ItemType) \
-    X(Item, ItemID,        std::optional<std::string>) \
-    X(Field, CurrencyType, ::Vantor::Quillan::CurrencyType) \
-    X(Field, Name,         std::optional<std::string>) \
-    X(Field, IconName,     std::optional<std::string>) \
-    X(Field, Description,  std::optional<std::string>)
+    X(ItemDataField, ItemType, ::Vantor::Quillan::ItemType) \
+    X(ItemDataField, ItemID,   std::optional<std::string>) \
+    X(Field, CurrencyType,     ::Vantor::Quillan::CurrencyType) \
+    X(Field, Name,             std::optional<std::string>) \
+    X(Field, IconName,         std::optional<std::string>) \
+    X(Field, Description,      std::optional<std::string>)
 
 class CurrencyItemData final : public engine::Object, public IItemData {
     QUILLAN_TABLE_RECORD(CurrencyItemData, engine::Object, QUILLAN_CURRENCY_ITEM_DATA_MEMBERS)

@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_FRAGMENT_ITEM_CONTAINER_MEMBERS(X) \
-    X(List, FragmentItems, engine::List<std::shared_ptr<::Vantor::Quillan::FragmentItemData>>)
+    X(OptionalList, FragmentItems, engine::List<std::shared_ptr<::Vantor::Quillan::FragmentItemData>>)
 
 class FragmentItemContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(FragmentItemContainer, engine::Object, QUILLAN_FRAGMENT_ITEM_CONTAINER_MEMBERS)

@@ -12,12 +12,12 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_FRAGMENT_ITEM_DATA_MEMBERS(X) \
-    X(Item, ItemType,     ::Vantor::Quillan::ItemType) \
-    X(Item, ItemID,       std::optional<std::string>) \
-    X(Field, IconName,    std::optional<std::string>) \
-    X(Field, Name,        std::optional<std::string>) \
-    X(Field, Description, std::optional<std::string>) \
-    X(Field, UnlockDesc,  std::optional<std::string>)
+    X(ItemDataField, ItemType, ::Vantor::Quillan::ItemType) \
+    X(ItemDataField, ItemID,   std::optional<std::string>) \
+    X(Field, IconName,         std::optional<std::string>) \
+    X(Field, Name,             std::optional<std::string>) \
+    X(Field, Description,      std::optional<std::string>) \
+    X(Field, UnlockDesc,       std::optional<std::string>)
 
 class FragmentItemData final : public engine::Object, public IItemData {
     QUILLAN_TABLE_RECORD(FragmentItemData, engine::Object, QUILLAN_FRAGMENT_ITEM_DATA_MEMBERS)

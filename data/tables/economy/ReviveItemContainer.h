@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_REVIVE_ITEM_CONTAINER_MEMBERS(X) \
-    X(List, ReviveItems, engine::List<std::shared_ptr<::Vantor::Quillan::ReviveItemData>>)
+    X(OptionalList, ReviveItems, engine::List<std::shared_ptr<::Vantor::Quillan::ReviveItemData>>)
 
 class ReviveItemContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(ReviveItemContainer, engine::Object, QUILLAN_REVIVE_ITEM_CONTAINER_MEMBERS)

@@ -12,10 +12,10 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_REVIVE_ITEM_DATA_MEMBERS(X) \
-    X(Field, ItemID,              int32_t) \
-    X(Object, GeneralItemPayment, ::Vantor::Quillan::Payment) \
-    X(Object, IOSItemPayment,     ::Vantor::Quillan::Payment) \
-    X(Field, ProductID,           std::optional<std::string>)
+    X(Field, ItemID,                      int32_t) \
+    X(OptionalRecord, GeneralItemPayment, ::Vantor::Quillan::Payment) \
+    X(OptionalRecord, IOSItemPayment,     ::Vantor::Quillan::Payment) \
+    X(Field, ProductID,                   std::optional<std::string>)
 
 class ReviveItemData final : public engine::Object {
     QUILLAN_TABLE_RECORD(ReviveItemData, engine::Object, QUILLAN_REVIVE_ITEM_DATA_MEMBERS)

@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_SHOP_ITEM_CONTAINER_MEMBERS(X) \
-    X(List, ShopItems, engine::List<std::shared_ptr<::Vantor::Quillan::ShopItemData>>)
+    X(OptionalList, ShopItems, engine::List<std::shared_ptr<::Vantor::Quillan::ShopItemData>>)
 
 class ShopItemContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(ShopItemContainer, engine::Object, QUILLAN_SHOP_ITEM_CONTAINER_MEMBERS)

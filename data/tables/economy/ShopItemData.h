@@ -15,12 +15,12 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_SHOP_ITEM_DATA_MEMBERS(X) \
-    X(Field, Category,     ::Vantor::Quillan::ItemType) \
-    X(Field, Type,         ::Vantor::Quillan::ShopType) \
-    X(Field, Currency,     ::Vantor::Quillan::CurrencyType) \
-    X(Field, DefaultPrice, double) \
-    X(Object, ItemRef,     ::Vantor::Quillan::ItemReferenceData) \
-    X(Field, ProductID,    std::optional<std::string>)
+    X(Field, Category,         ::Vantor::Quillan::ItemType) \
+    X(Field, Type,             ::Vantor::Quillan::ShopType) \
+    X(Field, Currency,         ::Vantor::Quillan::CurrencyType) \
+    X(Field, DefaultPrice,     double) \
+    X(OptionalRecord, ItemRef, ::Vantor::Quillan::ItemReferenceData) \
+    X(Field, ProductID,        std::optional<std::string>)
 
 class ShopItemData final : public engine::Object {
     QUILLAN_TABLE_RECORD(ShopItemData, engine::Object, QUILLAN_SHOP_ITEM_DATA_MEMBERS)

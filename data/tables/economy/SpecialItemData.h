@@ -15,14 +15,14 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_SPECIAL_ITEM_DATA_MEMBERS(X) \
-    X(Item, ItemType,        ::Vantor::Quillan::ItemType) \
-    X(Item, ItemID,          std::optional<std::string>) \
-    X(Field, ItemCategory,   ::Vantor::Quillan::Category) \
-    X(Field, IconName,       std::optional<std::string>) \
-    X(Field, Name,           std::optional<std::string>) \
-    X(Field, BagDescription, std::optional<std::string>) \
-    X(Field, Description,    std::optional<std::string>) \
-    X(Object, ExtraInfo,     ::Vantor::Quillan::ExtraValue)
+    X(ItemDataField, ItemType,   ::Vantor::Quillan::ItemType) \
+    X(ItemDataField, ItemID,     std::optional<std::string>) \
+    X(Field, ItemCategory,       ::Vantor::Quillan::Category) \
+    X(Field, IconName,           std::optional<std::string>) \
+    X(Field, Name,               std::optional<std::string>) \
+    X(Field, BagDescription,     std::optional<std::string>) \
+    X(Field, Description,        std::optional<std::string>) \
+    X(OptionalRecord, ExtraInfo, ::Vantor::Quillan::ExtraValue)
 
 class SpecialItemData final : public engine::Object, public IItemData {
     QUILLAN_TABLE_RECORD(SpecialItemData, engine::Object, QUILLAN_SPECIAL_ITEM_DATA_MEMBERS)

@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_ENDLESS_DATA_CONTAINER_MEMBERS(X) \
-    X(List, LevelDataItems, engine::List<std::shared_ptr<::Vantor::Quillan::EndlessLevelData>>)
+    X(OptionalList, LevelDataItems, engine::List<std::shared_ptr<::Vantor::Quillan::EndlessLevelData>>)
 
 class EndlessDataContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(EndlessDataContainer, engine::Object, QUILLAN_ENDLESS_DATA_CONTAINER_MEMBERS)

@@ -12,10 +12,10 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_ENDLESS_LEVEL_DATA_MEMBERS(X) \
-    X(Field, ItemID,            std::optional<std::string>) \
-    X(Field, InitSpeed,         float) \
-    X(Field, LevelInitPosition, float) \
-    X(List, levelConfigs,       engine::List<std::string>)
+    X(Field, ItemID,              std::optional<std::string>) \
+    X(Field, InitSpeed,           float) \
+    X(Field, LevelInitPosition,   float) \
+    X(OptionalList, levelConfigs, engine::List<std::string>)
 
 class EndlessLevelData final : public engine::Object {
     QUILLAN_TABLE_RECORD(EndlessLevelData, engine::Object, QUILLAN_ENDLESS_LEVEL_DATA_MEMBERS)

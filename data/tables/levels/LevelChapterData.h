@@ -13,11 +13,11 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_LEVEL_CHAPTER_DATA_MEMBERS(X) \
-    X(Field, ChapterID,     int32_t) \
-    X(Field, ChapterName,   std::optional<std::string>) \
-    X(Field, ChapterBg,     std::optional<std::string>) \
-    X(Field, LevelCategory, ::Vantor::Quillan::LevelChapter) \
-    X(Object, LevelRange,   ::Vantor::Quillan::Range)
+    X(Field, ChapterID,           int32_t) \
+    X(Field, ChapterName,         std::optional<std::string>) \
+    X(Field, ChapterBg,           std::optional<std::string>) \
+    X(Field, LevelCategory,       ::Vantor::Quillan::LevelChapter) \
+    X(OptionalRecord, LevelRange, ::Vantor::Quillan::Range)
 
 class LevelChapterData final : public engine::Object {
     QUILLAN_TABLE_RECORD(LevelChapterData, engine::Object, QUILLAN_LEVEL_CHAPTER_DATA_MEMBERS)

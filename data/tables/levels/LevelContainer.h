@@ -13,9 +13,9 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_LEVEL_CONTAINER_MEMBERS(X) \
-    X(List, LevelChapterList, engine::List<std::shared_ptr<::Vantor::Quillan::LevelChapterData>>) \
-    X(List, LevelList,        engine::List<std::shared_ptr<::Vantor::Quillan::LevelData>>) \
-    X(List, LevelTaskList,    engine::List<std::shared_ptr<::Vantor::Quillan::LevelTaskData>>)
+    X(OptionalList, LevelChapterList, engine::List<std::shared_ptr<::Vantor::Quillan::LevelChapterData>>) \
+    X(OptionalList, LevelList,        engine::List<std::shared_ptr<::Vantor::Quillan::LevelData>>) \
+    X(OptionalList, LevelTaskList,    engine::List<std::shared_ptr<::Vantor::Quillan::LevelTaskData>>)
 
 class LevelContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(LevelContainer, engine::Object, QUILLAN_LEVEL_CONTAINER_MEMBERS)

@@ -21,8 +21,8 @@ namespace Vantor::Quillan {
     X(Field, levelCategory,        ::Vantor::Quillan::LevelCategory) \
     X(Field, LevelSpeed,           float) \
     X(Field, LevelInitPosition,    float) \
-    X(List, LevelRewards,          engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>) \
-    X(List, LevelTasks,            engine::List<int32_t>) \
+    X(OptionalList, LevelRewards,  engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>) \
+    X(OptionalList, LevelTasks,    engine::List<int32_t>) \
     X(Field, LevelTaskDescription, std::optional<std::string>)
 
 class LevelData final : public engine::Object {

@@ -15,14 +15,14 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_DAILY_MISSION_DATA_MEMBERS(X) \
-    X(Field, MissionID,     int32_t) \
-    X(Field, MissionType,   ::Vantor::Quillan::DailyMissionType) \
-    X(Field, Description,   std::optional<std::string>) \
-    X(Field, Type,          ::Vantor::Quillan::KPIType) \
-    X(Field, TargetValue,   int32_t) \
-    X(Field, ActivityScore, int32_t) \
-    X(List, Rewards,        engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>) \
-    X(Field, GotoWayItemID, std::optional<std::string>)
+    X(Field, MissionID,      int32_t) \
+    X(Field, MissionType,    ::Vantor::Quillan::DailyMissionType) \
+    X(Field, Description,    std::optional<std::string>) \
+    X(Field, Type,           ::Vantor::Quillan::KPIType) \
+    X(Field, TargetValue,    int32_t) \
+    X(Field, ActivityScore,  int32_t) \
+    X(OptionalList, Rewards, engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>) \
+    X(Field, GotoWayItemID,  std::optional<std::string>)
 
 class DailyMissionData final : public engine::Object {
     QUILLAN_TABLE_RECORD(DailyMissionData, engine::Object, QUILLAN_DAILY_MISSION_DATA_MEMBERS)

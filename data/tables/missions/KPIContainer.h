@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_KPI_CONTAINER_MEMBERS(X) \
-    X(List, Configs, engine::List<std::shared_ptr<::Vantor::Quillan::KPIConfig>>)
+    X(OptionalList, Configs, engine::List<std::shared_ptr<::Vantor::Quillan::KPIConfig>>)
 
 class KPIContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(KPIContainer, engine::Object, QUILLAN_KPI_CONTAINER_MEMBERS)

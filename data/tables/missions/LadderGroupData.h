@@ -13,11 +13,11 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_LADDER_GROUP_DATA_MEMBERS(X) \
-    X(Field, Group,             ::Vantor::Quillan::LadderTournamentGroup) \
-    X(Field, Name,              std::optional<std::string>) \
-    X(Field, IconName,          std::optional<std::string>) \
-    X(Field, MissionID,         std::optional<std::string>) \
-    X(Object, RankRewardColumn, ::Vantor::ObjectDataColumn<std::optional<std::string>>)
+    X(Field, Group,                     ::Vantor::Quillan::LadderTournamentGroup) \
+    X(Field, Name,                      std::optional<std::string>) \
+    X(Field, IconName,                  std::optional<std::string>) \
+    X(Field, MissionID,                 std::optional<std::string>) \
+    X(OptionalRecord, RankRewardColumn, ::Vantor::ObjectDataColumn<std::optional<std::string>>)
 
 class LadderGroupData final : public engine::Object {
     QUILLAN_TABLE_RECORD(LadderGroupData, engine::Object, QUILLAN_LADDER_GROUP_DATA_MEMBERS)

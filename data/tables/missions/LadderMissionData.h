@@ -20,7 +20,7 @@ namespace Vantor::Quillan {
     X(Field, Type,                  ::Vantor::Quillan::KPIType) \
     X(Field, TypeFormatDescription, std::optional<std::string>) \
     X(Field, TargetValue,           int32_t) \
-    X(List, Rewards,                engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>)
+    X(OptionalList, Rewards,        engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>)
 
 class LadderMissionData final : public engine::Object {
     QUILLAN_TABLE_RECORD(LadderMissionData, engine::Object, QUILLAN_LADDER_MISSION_DATA_MEMBERS)

@@ -13,8 +13,8 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_LADDER_REWARD_DATA_MEMBERS(X) \
-    X(Field, RewardID, std::optional<std::string>) \
-    X(List, Rewards,   engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>)
+    X(Field, RewardID,       std::optional<std::string>) \
+    X(OptionalList, Rewards, engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>)
 
 class LadderRewardData final : public engine::Object {
     QUILLAN_TABLE_RECORD(LadderRewardData, engine::Object, QUILLAN_LADDER_REWARD_DATA_MEMBERS)

@@ -26,7 +26,7 @@ namespace Vantor::Quillan {
     X(Field, ExpireDateTime, engine::DateTime) \
     X(Field, Title,          std::optional<std::string>) \
     X(Field, Content,        std::optional<std::string>) \
-    X(List, Rewards,         engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>)
+    X(OptionalList, Rewards, engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>)
 
 class MailTemplateData final : public engine::Object {
     QUILLAN_TABLE_RECORD(MailTemplateData, engine::Object, QUILLAN_MAIL_TEMPLATE_DATA_MEMBERS)

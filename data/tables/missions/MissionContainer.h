@@ -12,8 +12,8 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_MISSION_CONTAINER_MEMBERS(X) \
-    X(List, DailyMissions,       engine::List<std::shared_ptr<::Vantor::Quillan::DailyMissionData>>) \
-    X(List, AchievementMissions, engine::List<std::shared_ptr<::Vantor::Quillan::AchievementMissionData>>)
+    X(OptionalList, DailyMissions,       engine::List<std::shared_ptr<::Vantor::Quillan::DailyMissionData>>) \
+    X(OptionalList, AchievementMissions, engine::List<std::shared_ptr<::Vantor::Quillan::AchievementMissionData>>)
 
 class MissionContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(MissionContainer, engine::Object, QUILLAN_MISSION_CONTAINER_MEMBERS)

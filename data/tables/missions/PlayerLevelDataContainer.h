@@ -12,8 +12,8 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_PLAYER_LEVEL_DATA_CONTAINER_MEMBERS(X) \
-    X(List, PlayerLevels,   engine::List<std::shared_ptr<::Vantor::Quillan::PlayerLevelData>>) \
-    X(List, PlayerMissions, engine::List<std::shared_ptr<::Vantor::Quillan::PlayerMissionData>>)
+    X(OptionalList, PlayerLevels,   engine::List<std::shared_ptr<::Vantor::Quillan::PlayerLevelData>>) \
+    X(OptionalList, PlayerMissions, engine::List<std::shared_ptr<::Vantor::Quillan::PlayerMissionData>>)
 
 class PlayerLevelDataContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(PlayerLevelDataContainer, engine::Object, QUILLAN_PLAYER_LEVEL_DATA_CONTAINER_MEMBERS)

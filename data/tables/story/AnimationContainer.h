@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_ANIMATION_CONTAINER_MEMBERS(X) \
-    X(List, animations, engine::List<std::shared_ptr<::Vantor::Quillan::AnimationData>>)
+    X(OptionalList, animations, engine::List<std::shared_ptr<::Vantor::Quillan::AnimationData>>)
 
 class AnimationContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(AnimationContainer, engine::Object, QUILLAN_ANIMATION_CONTAINER_MEMBERS)

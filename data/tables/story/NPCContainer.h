@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_NPC_CONTAINER_MEMBERS(X) \
-    X(List, NPCs, engine::List<std::shared_ptr<::Vantor::Quillan::NPCData>>)
+    X(OptionalList, NPCs, engine::List<std::shared_ptr<::Vantor::Quillan::NPCData>>)
 
 class NPCContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(NPCContainer, engine::Object, QUILLAN_NPC_CONTAINER_MEMBERS)

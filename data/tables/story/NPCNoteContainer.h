@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_NPC_NOTE_CONTAINER_MEMBERS(X) \
-    X(List, NPCNotes, engine::List<std::shared_ptr<::Vantor::Quillan::NPCNoteData>>)
+    X(OptionalList, NPCNotes, engine::List<std::shared_ptr<::Vantor::Quillan::NPCNoteData>>)
 
 class NPCNoteContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(NPCNoteContainer, engine::Object, QUILLAN_NPC_NOTE_CONTAINER_MEMBERS)

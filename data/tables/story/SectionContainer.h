@@ -17,13 +17,13 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_SECTION_CONTAINER_MEMBERS(X) \
-    X(List, Chapters,            engine::List<std::shared_ptr<::Vantor::Quillan::ChapterData>>) \
-    X(List, Sections,            engine::List<std::shared_ptr<::Vantor::Quillan::SectionData>>) \
-    X(List, CDTimeChats,         engine::List<std::shared_ptr<::Vantor::Quillan::CDTimeChatData>>) \
-    X(List, BgInfoChats,         engine::List<std::shared_ptr<::Vantor::Quillan::BgInfoChatData>>) \
-    X(List, NPCAppearLeaveChats, engine::List<std::shared_ptr<::Vantor::Quillan::NPCAppearLeaveChatData>>) \
-    X(List, PetTouchLeadChats,   engine::List<std::shared_ptr<::Vantor::Quillan::PetTouchLeadChatData>>) \
-    X(List, PetTouchPetChats,    engine::List<std::shared_ptr<::Vantor::Quillan::PetTouchPetChatData>>)
+    X(OptionalList, Chapters,            engine::List<std::shared_ptr<::Vantor::Quillan::ChapterData>>) \
+    X(OptionalList, Sections,            engine::List<std::shared_ptr<::Vantor::Quillan::SectionData>>) \
+    X(OptionalList, CDTimeChats,         engine::List<std::shared_ptr<::Vantor::Quillan::CDTimeChatData>>) \
+    X(OptionalList, BgInfoChats,         engine::List<std::shared_ptr<::Vantor::Quillan::BgInfoChatData>>) \
+    X(OptionalList, NPCAppearLeaveChats, engine::List<std::shared_ptr<::Vantor::Quillan::NPCAppearLeaveChatData>>) \
+    X(OptionalList, PetTouchLeadChats,   engine::List<std::shared_ptr<::Vantor::Quillan::PetTouchLeadChatData>>) \
+    X(OptionalList, PetTouchPetChats,    engine::List<std::shared_ptr<::Vantor::Quillan::PetTouchPetChatData>>)
 
 class SectionContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(SectionContainer, engine::Object, QUILLAN_SECTION_CONTAINER_MEMBERS)

@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_ALBUM_CONTAINER_MEMBERS(X) \
-    X(List, Albums, engine::List<std::shared_ptr<::Vantor::Quillan::AlbumData>>)
+    X(OptionalList, Albums, engine::List<std::shared_ptr<::Vantor::Quillan::AlbumData>>)
 
 class AlbumContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(AlbumContainer, engine::Object, QUILLAN_ALBUM_CONTAINER_MEMBERS)

@@ -13,8 +13,8 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_BG_CHARACTER_CONTAINER_MEMBERS(X) \
-    X(List, BgCharacterTypes, engine::List<std::shared_ptr<::Vantor::Quillan::BgCharacterTypeData>>) \
-    X(List, BgCharacters,     engine::List<std::shared_ptr<::Vantor::Quillan::BgCharacterData>>)
+    X(OptionalList, BgCharacterTypes, engine::List<std::shared_ptr<::Vantor::Quillan::BgCharacterTypeData>>) \
+    X(OptionalList, BgCharacters,     engine::List<std::shared_ptr<::Vantor::Quillan::BgCharacterData>>)
 
 class BgCharacterContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(BgCharacterContainer, engine::Object, QUILLAN_BG_CHARACTER_CONTAINER_MEMBERS)

@@ -13,14 +13,14 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_BG_CHARACTER_DATA_MEMBERS(X) \
-    X(Item, ItemType,       ::Vantor::Quillan::ItemType) \
-    X(Item, ItemID,         std::optional<std::string>) \
-    X(Field, Name,          std::optional<std::string>) \
-    X(Field, CharacterType, ::Vantor::Quillan::ECharacterType) \
-    X(Field, IconName,      std::optional<std::string>) \
-    X(Field, PictureName,   std::optional<std::string>) \
-    X(Field, Description,   std::optional<std::string>) \
-    X(Field, UnlockSection, std::optional<std::string>)
+    X(ItemDataField, ItemType, ::Vantor::Quillan::ItemType) \
+    X(ItemDataField, ItemID,   std::optional<std::string>) \
+    X(Field, Name,             std::optional<std::string>) \
+    X(Field, CharacterType,    ::Vantor::Quillan::ECharacterType) \
+    X(Field, IconName,         std::optional<std::string>) \
+    X(Field, PictureName,      std::optional<std::string>) \
+    X(Field, Description,      std::optional<std::string>) \
+    X(Field, UnlockSection,    std::optional<std::string>)
 
 class BgCharacterData final : public engine::Object, public IItemData {
     QUILLAN_TABLE_RECORD(BgCharacterData, engine::Object, QUILLAN_BG_CHARACTER_DATA_MEMBERS)

@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_CHARACTER_ITEM_CONTAINER_MEMBERS(X) \
-    X(List, CharacterItems, engine::List<std::shared_ptr<::Vantor::Quillan::CharacterItemData>>)
+    X(OptionalList, CharacterItems, engine::List<std::shared_ptr<::Vantor::Quillan::CharacterItemData>>)
 
 class CharacterItemContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(CharacterItemContainer, engine::Object, QUILLAN_CHARACTER_ITEM_CONTAINER_MEMBERS)

@@ -12,8 +12,8 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_CLOTHESPRESS_CONTAINER_MEMBERS(X) \
-    X(List, Parts,  engine::List<std::shared_ptr<::Vantor::Quillan::PartData>>) \
-    X(List, Styles, engine::List<std::shared_ptr<::Vantor::Quillan::StyleData>>)
+    X(OptionalList, Parts,  engine::List<std::shared_ptr<::Vantor::Quillan::PartData>>) \
+    X(OptionalList, Styles, engine::List<std::shared_ptr<::Vantor::Quillan::StyleData>>)
 
 class ClothespressContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(ClothespressContainer, engine::Object, QUILLAN_CLOTHESPRESS_CONTAINER_MEMBERS)

@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_GIFT_CONTAINER_MEMBERS(X) \
-    X(List, Gifts, engine::List<std::shared_ptr<::Vantor::Quillan::GiftData>>)
+    X(OptionalList, Gifts, engine::List<std::shared_ptr<::Vantor::Quillan::GiftData>>)
 
 class GiftContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(GiftContainer, engine::Object, QUILLAN_GIFT_CONTAINER_MEMBERS)

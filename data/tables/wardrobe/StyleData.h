@@ -17,20 +17,20 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_STYLE_DATA_MEMBERS(X) \
-    X(Item, ItemType,          ::Vantor::Quillan::ItemType) \
-    X(Item, ItemID,            std::optional<std::string>) \
-    X(Field, PartName,         std::optional<std::string>) \
-    X(Field, Type,             ::Vantor::Quillan::PartType) \
-    X(Field, IsDefault,        bool) \
-    X(Field, TemplateName,     std::optional<std::string>) \
-    X(Field, ChangeType,       ::Vantor::Quillan::EClothChangeType) \
-    X(List, TemplatePartNames, engine::List<std::string>) \
-    X(Field, Texture,          std::optional<std::string>) \
-    X(Field, Desc,             std::optional<std::string>) \
-    X(Field, UnSelectIcon,     std::optional<std::string>) \
-    X(Field, SelectIcon,       std::optional<std::string>) \
-    X(Field, ShopItemId,       std::optional<std::string>) \
-    X(Field, UnlockSection,    std::optional<std::string>)
+    X(ItemDataField, ItemType,         ::Vantor::Quillan::ItemType) \
+    X(ItemDataField, ItemID,           std::optional<std::string>) \
+    X(Field, PartName,                 std::optional<std::string>) \
+    X(Field, Type,                     ::Vantor::Quillan::PartType) \
+    X(Field, IsDefault,                bool) \
+    X(Field, TemplateName,             std::optional<std::string>) \
+    X(Field, ChangeType,               ::Vantor::Quillan::EClothChangeType) \
+    X(OptionalList, TemplatePartNames, engine::List<std::string>) \
+    X(Field, Texture,                  std::optional<std::string>) \
+    X(Field, Desc,                     std::optional<std::string>) \
+    X(Field, UnSelectIcon,             std::optional<std::string>) \
+    X(Field, SelectIcon,               std::optional<std::string>) \
+    X(Field, ShopItemId,               std::optional<std::string>) \
+    X(Field, UnlockSection,            std::optional<std::string>)
 
 class StyleData final : public engine::Object, public IItemData {
     QUILLAN_TABLE_RECORD(StyleData, engine::Object, QUILLAN_STYLE_DATA_MEMBERS)

@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_DAILY_REWARD_CONTAINER_MEMBERS(X) \
-    X(List, DailyRewards, engine::List<std::shared_ptr<::Vantor::Quillan::DailyRewardData>>)
+    X(OptionalList, DailyRewards, engine::List<std::shared_ptr<::Vantor::Quillan::DailyRewardData>>)
 
 class DailyRewardContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(DailyRewardContainer, engine::Object, QUILLAN_DAILY_REWARD_CONTAINER_MEMBERS)

@@ -13,10 +13,10 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_DAILY_REWARD_DATA_MEMBERS(X) \
-    X(Field, Day,         int32_t) \
-    X(Field, Title,       std::optional<std::string>) \
-    X(Field, Description, std::optional<std::string>) \
-    X(List, RewardList,   engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>)
+    X(Field, Day,               int32_t) \
+    X(Field, Title,             std::optional<std::string>) \
+    X(Field, Description,       std::optional<std::string>) \
+    X(OptionalList, RewardList, engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>)
 
 class DailyRewardData final : public engine::Object {
     QUILLAN_TABLE_RECORD(DailyRewardData, engine::Object, QUILLAN_DAILY_REWARD_DATA_MEMBERS)

@@ -14,13 +14,13 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_GACHABOX_CONFIG_MEMBERS(X) \
-    X(Field, Type,           ::Vantor::Quillan::GachaboxType) \
-    X(Object, OncePrice,     ::Vantor::Quillan::Payment) \
-    X(Object, MultiplePrice, ::Vantor::Quillan::Payment) \
-    X(Field, MultipleCount,  int32_t) \
-    X(Field, SpecialCount,   int32_t) \
-    X(Field, FreeInterval,   engine::TimeSpan) \
-    X(Object, FixedReward,   ::Vantor::Quillan::Reward)
+    X(Field, Type,                   ::Vantor::Quillan::GachaboxType) \
+    X(OptionalRecord, OncePrice,     ::Vantor::Quillan::Payment) \
+    X(OptionalRecord, MultiplePrice, ::Vantor::Quillan::Payment) \
+    X(Field, MultipleCount,          int32_t) \
+    X(Field, SpecialCount,           int32_t) \
+    X(Field, FreeInterval,           engine::TimeSpan) \
+    X(OptionalRecord, FixedReward,   ::Vantor::Quillan::Reward)
 
 class GachaboxConfig final : public engine::Object {
     QUILLAN_WRITABLE_RECORD(GachaboxConfig, engine::Object, QUILLAN_GACHABOX_CONFIG_MEMBERS)

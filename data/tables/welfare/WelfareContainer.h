@@ -11,7 +11,7 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_WELFARE_CONTAINER_MEMBERS(X) \
-    X(List, Welfares, engine::List<std::shared_ptr<::Vantor::Quillan::WelfareData>>)
+    X(OptionalList, Welfares, engine::List<std::shared_ptr<::Vantor::Quillan::WelfareData>>)
 
 class WelfareContainer final : public engine::Object {
     QUILLAN_TABLE_RECORD(WelfareContainer, engine::Object, QUILLAN_WELFARE_CONTAINER_MEMBERS)

@@ -13,10 +13,10 @@
 namespace Vantor::Quillan {
 
 #define QUILLAN_WELFARE_DATA_MEMBERS(X) \
-    X(Field, Id,          int32_t) \
-    X(Field, RewardLevel, std::optional<std::string>) \
-    X(List, RewardList,   engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>) \
-    X(Field, Weight,      float)
+    X(Field, Id,                int32_t) \
+    X(Field, RewardLevel,       std::optional<std::string>) \
+    X(OptionalList, RewardList, engine::List<std::shared_ptr<::Vantor::Quillan::Reward>>) \
+    X(Field, Weight,            float)
 
 class WelfareData final : public engine::Object {
     QUILLAN_TABLE_RECORD(WelfareData, engine::Object, QUILLAN_WELFARE_DATA_MEMBERS)

@@ -78,6 +78,27 @@ TEST(Inventory, RemovalsAdditionsAndReplacementsReachTheObserversInOrder) {
     EXPECT_EQ(client.SectionItems().Get("S3")->Index(), 3);
 }
 
+// The client keeps its own dictionary object; a replaced one reaches it as the difference.
+TEST(Inventory, AReplacedDictionaryTravelsAsTheDifferenceFromTheClientsCopy) {
+    Inventory server;
+    InventoryMessage client;
+    const auto kept = Style(PartType::Cloth, "Style_Cloth_01", true);
+    server.ClothItems().Add("Style_Cloth_01", kept);
+    server.ClothItems().Add("Style_Hair_01", Style(PartType::HairStyle, "Style_Hair_01", true));
+    Deliver(server, client);
+    ChangeLog clothes(client.ClothItems());
+
+    engine::Dictionary<std::string, std::shared_ptr<StyleMessage>> replacement;
+    replacement.Add("Style_Head_01", Style(PartType::Head, "Style_Head_01", true));
+    replacement.Add("Style_Cloth_01", kept);  // the same record: nothing to send for it
+    server.SetClothItems(replacement);
+    Deliver(server, client);
+    EXPECT_EQ(clothes.entries, (std::vector<std::string>{"-Style_Hair_01", "+Style_Head_01"}));
+    EXPECT_EQ(client.ClothItems().Count(), 2u);
+    EXPECT_EQ(client.ClothItems().Get("Style_Head_01")->PartType(), PartType::Head);
+    EXPECT_EQ(server.GetMessageBuffer()->LengthBits(), kEmptyInventoryDeltaBits);
+}
+
 TEST(Inventory, TheTargetRecordsTravelLast) {
     Inventory server;
     server.DailyRewardTargetItem().SetItemAmount(5);

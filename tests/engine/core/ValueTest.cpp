@@ -7,13 +7,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
+#include "engine/core/List.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/text/Format.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
-#include "tests/support/CapturingLogSink.h"
 
 namespace valuetest {
 
@@ -48,6 +48,8 @@ using engine::ValueKind;
 using namespace valuetest;
 
 TEST(Value, KindsFollowTheCppType) {
+    Thing thing;
+    engine::List<int32_t> list;
     struct Case {
         Value value;
         ValueKind kind;
@@ -71,9 +73,19 @@ TEST(Value, KindsFollowTheCppType) {
         {engine::Colour{1, 0, 0, 1}, ValueKind::Colour},
         {engine::Vector2{1, 2}, ValueKind::Vector2},
         {engine::Vector3{1, 2, 3}, ValueKind::Vector3},
+        {&thing, ValueKind::Object},
+        {&list, ValueKind::Collection},
         {Stamp{3}, ValueKind::Boxed},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.value.Kind(), c.kind) << c.value.ToString();
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.value.Kind(), c.kind) << c.value.ToString();
+        // The visitors hand each kind its own tag and the very payload GetIf finds.
+        EXPECT_EQ(engine::VisitKind(c.kind, [](auto tag) { return decltype(tag)::kind; }), c.kind);
+        EXPECT_TRUE(c.value.Visit([&](const auto& stored) {
+            return c.value.GetIf<std::decay_t<decltype(stored)>>() == &stored;
+        })) << c.value.ToString();
+    }
+    EXPECT_EQ(engine::VisitKind(static_cast<ValueKind>(200), [](auto tag) { return decltype(tag)::kind; }), ValueKind::Null);
 }
 
 TEST(Value, NumbersConvertWhenExactlyRepresentable) {
@@ -214,44 +226,6 @@ TEST(Value, DateAndTimeAreRegisteredValueTypes) {
     EXPECT_NE(span, date);
     EXPECT_EQ(span.ToString(), "1.02:03:04");
     EXPECT_FALSE(date.TryGet<TimeSpan>());
-}
-
-TEST(Value, FormatsThroughTheFormatter) {
-    Thing thing;
-    auto gone = std::make_unique<Thing>();
-    const Value dead(gone.get());
-    gone.reset();
-    struct Case {
-        const char* format;
-        Value value;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"{0}", Value(), ""},
-        {"{0}", true, "True"},
-        {"{0:X}", int8_t{-1}, "FF"},
-        {"{0:X8}", -1, "FFFFFFFF"},
-        {"{0:N0}", uint64_t{1234567}, "1,234,567"},
-        {"{0:F2}", 0.125f, "0.13"},
-        {"{0:00}", 7.0, "07"},
-        {"[{0,-4}]", "ab", "[ab  ]"},
-        {"{0}", Weather::Rainy, "Rainy"},
-        {"{0}", engine::EnumValue{&engine::TypeOf<Weather>(), 7}, "7"},
-        {"{0:yyyy-MM-dd}", engine::DateTime(2024, 3, 5), "2024-03-05"},
-        {"{0:c}", engine::TimeSpan(0, 1, 30), "00:01:30"},
-        {"{0}", engine::Vector3{1, 0.1f, -2}, "(1, 0.1, -2)"},
-        {"{0}", engine::Colour{1, 0.5f, 0, 1}, "Colour(1, 0.5, 0, 1)"},
-        {"{0}", Stamp{9}, "Stamp(9)"},
-        {"{0}", &thing, thing.DebugName()},
-        {"[{0}]", dead, "[]"},
-    };
-    testsupport::CapturingLogSink capture;
-    for (const Case& c : cases) EXPECT_EQ(engine::Format(c.format, c.value), c.expected) << c.format << " " << c.value.ToString();
-    EXPECT_EQ(capture.Lines().size(), 0u);
-
-    // A format the kind does not take writes the natural form and logs.
-    EXPECT_EQ(engine::Format("{0:X}", Value(engine::Vector2{1, 2})), "(1, 2)");
-    EXPECT_EQ(capture.Count(engine::LogSeverity::Warning), 1u);
 }
 
 }  // namespace

@@ -174,6 +174,20 @@ TEST(MessageRecord, TheJsonFormHasItsOwnOrderAndMembers) {
     EXPECT_NE(Vantor::JsonExtension::ToJson(profile).find(R"("FavorChatTitle":["Chat_1"])"), std::string::npos);
     const MessageBuffer empty = Written(profile);
     for (const uint8_t byte : empty.Bytes()) EXPECT_EQ(byte, 0);
+
+    // Members the JSON form leaves out still travel.
+    KeepsakeRecord keepsake;
+    keepsake.SetSecret("s");
+    keepsake.Line().SetIndex(4);
+    EXPECT_EQ(Vantor::JsonExtension::ToJson(keepsake), R"({"Count":0})");
+    const auto loaded = Vantor::JsonExtension::FromJson<KeepsakeRecord>(R"({"Count":2,"Secret":"x","Line":{"Index":9}})");
+    EXPECT_EQ(loaded->Secret(), std::nullopt);
+    EXPECT_EQ(loaded->Line().Index(), 0);
+    KeepsakeRecord copy;
+    MessageBuffer reader = ForReading(Written(keepsake));
+    copy.Deserialize(reader);
+    EXPECT_EQ(copy.Secret(), std::optional<std::string>("s"));
+    EXPECT_EQ(copy.Line().Index(), 4);
 }
 
 TEST(MessageRecord, LoadingJsonRunsTheSettersSoTheFirstDeltaCarriesIt) {

@@ -9,6 +9,7 @@ VANTOR_RECORD_REGISTER(DayRecord)
 VANTOR_RECORD_REGISTER(ProgressRecord)
 VANTOR_RECORD_REGISTER(ProgressCopy)
 VANTOR_RECORD_REGISTER(ProfileRecord)
+VANTOR_RECORD_REGISTER(KeepsakeRecord)
 VANTOR_RECORD_REGISTER(WideRecord)
 
 }  // namespace recordtest

@@ -2,8 +2,8 @@
 // Records declared the way the documents declare theirs, for the record and delta tests: a line
 // (few fields, 8-bit mask), a companion (11 fields, 16-bit mask, two plain dictionaries whose JSON
 // order differs from their wire order), a day (a field and two dictionaries of lines), a progress
-// record (dictionaries only, one of them off the JSON form) and a profile (a JSON-only field and
-// list, two nested companions). The companion and the progress record come in a server form
+// record (dictionaries only, one of them off the JSON form), a profile (a JSON-only field and
+// list, two nested companions) and a keepsake (a field and a nested record off the JSON form). The companion and the progress record come in a server form
 // (engine::Dictionary) and a client form (ObservableDictionary) from one member list each.
 
 #include <cstdint>
@@ -105,6 +105,16 @@ class ProgressCopy final : public Vantor::MessageRecord {
 
 class ProfileRecord final : public Vantor::MessageRecord {
     VANTOR_RECORD(ProfileRecord, RECORDTEST_PROFILE)
+};
+
+// Members on the wire that the JSON form leaves out: a field and a nested record.
+#define RECORDTEST_KEEPSAKE(X)                                  \
+    X(Field, Count, 0, Json, int32_t)                           \
+    X(Field, Secret, 1, NoJson, std::optional<std::string>)     \
+    X(Record, Line, 0, NoJson, ::recordtest::LineRecord)
+
+class KeepsakeRecord final : public Vantor::MessageRecord {
+    VANTOR_RECORD(KeepsakeRecord, RECORDTEST_KEEPSAKE)
 };
 
 // Eighteen fields: a 32-bit mask.
