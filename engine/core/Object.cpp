@@ -38,8 +38,8 @@ bool Object::IsA(const TypeInfo& type) const { return GetType().IsA(type); }
 
 std::string Object::DebugName() const { return Format("{0} #{1}", GetType().Name(), id_); }
 
-Value Object::GetProperty(std::string_view name) const { return RequireProperty(*this, name).Get(*this); }
+Value Object::GetPropertyValue(std::string_view name) const { return RequireProperty(*this, name).Get(*this); }
 
-void Object::SetProperty(std::string_view name, const Value& value) { RequireProperty(*this, name).Set(*this, value); }
+void Object::SetPropertyValue(std::string_view name, const Value& value) { RequireProperty(*this, name).Set(*this, value); }
 
 }  // namespace engine

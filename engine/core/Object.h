@@ -56,9 +56,10 @@ public:
 
     // Reflection by property name, through the runtime class and its bases. Both throw
     // ArgumentError for an unknown name; Set throws InvalidCastError for a value of the wrong type
-    // and InvalidOperationError for a read-only property.
-    Value GetProperty(std::string_view name) const;
-    void SetProperty(std::string_view name, const Value& value);
+    // and InvalidOperationError for a read-only property. Named apart from SetProperty, which
+    // records and bindable sources keep for their own setters.
+    Value GetPropertyValue(std::string_view name) const;
+    void SetPropertyValue(std::string_view name, const Value& value);
 
 private:
     friend class ObjectRef;

@@ -30,10 +30,6 @@ namespace Vantor {
 
 template <class Base>
 class BindableSource : public Base, public INotifyPropertyChanged {
-public:
-    // Keeps the reflective SetProperty(name, value) of engine::Object visible beside the setters.
-    using Base::SetProperty;
-
 protected:
     BindableSource() = default;
 

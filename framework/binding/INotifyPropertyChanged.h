@@ -5,7 +5,7 @@
 // of the sender may have changed (see PropertyName; the text is valid during the call only).
 //
 // The properties themselves are read and written through the sender's property table
-// (engine::Object::GetProperty / SetProperty), by the name the notification carries.
+// (engine::Object::GetPropertyValue / SetPropertyValue), by the name the notification carries.
 //
 // An implementer owns a PropertyChangedEvent (which subscription Remove(key) takes away is its
 // choice: the bindable bases remove the first, collections and records the last) and returns it

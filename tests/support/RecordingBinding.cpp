@@ -36,6 +36,6 @@ void RecordingBinding::OnSourceChanged(engine::Object& sender, Vantor::PropertyN
     if (!propertyName || *propertyName == property_) Push();
 }
 
-void RecordingBinding::Push() { journal_->push_back(name_ + "=" + source_->GetProperty(property_).ToString()); }
+void RecordingBinding::Push() { journal_->push_back(name_ + "=" + source_->GetPropertyValue(property_).ToString()); }
 
 }  // namespace testsupport

@@ -87,21 +87,21 @@ using namespace typeinfotest;
 TEST(TypeInfo, PropertiesByNameThroughTheBaseChain) {
     Dog dog;
     engine::Object& object = dog;
-    object.SetProperty("speed", 3.5);  // declared on Animal, set on a Dog through Object
-    object.SetProperty("name", "rex");
-    object.SetProperty("gait", "Run");
+    object.SetPropertyValue("speed", 3.5);  // declared on Animal, set on a Dog through Object
+    object.SetPropertyValue("name", "rex");
+    object.SetPropertyValue("gait", "Run");
     EXPECT_EQ(dog.Speed(), 3.5f);
-    EXPECT_EQ(object.GetProperty("name"), Value("rex"));
-    EXPECT_EQ(object.GetProperty("shout"), Value("rex!"));
+    EXPECT_EQ(object.GetPropertyValue("name"), Value("rex"));
+    EXPECT_EQ(object.GetPropertyValue("shout"), Value("rex!"));
     EXPECT_EQ(dog.gait, Gait::Run);
-    EXPECT_EQ(object.GetProperty("legs"), Value(4));
+    EXPECT_EQ(object.GetPropertyValue("legs"), Value(4));
 
-    object.SetProperty("speed", -1);  // the setter runs, with its rules
+    object.SetPropertyValue("speed", -1);  // the setter runs, with its rules
     EXPECT_EQ(dog.Speed(), 0.0f);
 
-    EXPECT_THROW(object.SetProperty("legs", 3), engine::InvalidOperationError);
-    EXPECT_THROW(object.SetProperty("speed", "fast"), engine::InvalidCastError);
-    EXPECT_THROW(object.GetProperty("wings"), engine::ArgumentError);
+    EXPECT_THROW(object.SetPropertyValue("legs", 3), engine::InvalidOperationError);
+    EXPECT_THROW(object.SetPropertyValue("speed", "fast"), engine::InvalidCastError);
+    EXPECT_THROW(object.GetPropertyValue("wings"), engine::ArgumentError);
 }
 
 TEST(TypeInfo, PropertyTablesDescribeTypesAndCarryMetadata) {
@@ -173,8 +173,8 @@ TEST(TypeRegistry, CreatesRegisteredClassesByName) {
     std::unique_ptr<engine::Object> created = TypeRegistry::Global().Create("Dog");
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(&created->GetType(), &Dog::StaticType());
-    created->SetProperty("name", "fido");
-    EXPECT_EQ(created->GetProperty("shout"), Value("fido!"));
+    created->SetPropertyValue("name", "fido");
+    EXPECT_EQ(created->GetPropertyValue("shout"), Value("fido!"));
 
     EXPECT_NE(TypeRegistry::Global().Find("Wolf"), nullptr);
     EXPECT_FALSE(TypeRegistry::Global().Find("Wolf")->CanCreate());

@@ -117,9 +117,9 @@ TEST(BindableObject, AllPropertiesIsANullNameAndDiffersFromAnEmptyOne) {
 TEST(BindableObject, ReflectiveSetGoesThroughTheNotifyingSetter) {
     Profile profile;
     Heard heard(profile);
-    profile.engine::Object::SetProperty("Level", engine::Value(int32_t{9}));
-    profile.SetProperty("Level", engine::Value(int32_t{9}));
-    EXPECT_EQ(profile.GetProperty("Level"), engine::Value(int32_t{9}));
+    profile.SetPropertyValue("Level", engine::Value(int32_t{9}));
+    profile.SetPropertyValue("Level", engine::Value(int32_t{9}));  // equal: raises nothing
+    EXPECT_EQ(profile.GetPropertyValue("Level"), engine::Value(int32_t{9}));
     EXPECT_EQ(heard.names, (std::vector<std::string>{"Level"}));
 }
 

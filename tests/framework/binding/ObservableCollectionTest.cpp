@@ -292,13 +292,13 @@ TEST(ObservableCollection, DynamicFormsForBindings) {
     list.AddRange({"a", "b"});
     EXPECT_EQ(list.At(1), engine::Value("b"));
     EXPECT_THROW(list.At(2), engine::ArgumentError);
-    EXPECT_EQ(list.GetProperty("Count"), engine::Value(int32_t{2}));
+    EXPECT_EQ(list.GetPropertyValue("Count"), engine::Value(int32_t{2}));
     EXPECT_THROW(list.RemoveRange(1, 2), engine::ArgumentError);
     EXPECT_THROW(list.Insert(3, "c"), engine::ArgumentError);
 
     Shelf shelf;
     shelf.Books()->Add("atlas");
-    const engine::Value books = shelf.GetProperty("Books");
+    const engine::Value books = shelf.GetPropertyValue("Books");
     ASSERT_EQ(books.Kind(), engine::ValueKind::Collection);
     engine::Collection* collection = books.As<engine::Collection*>();
     ASSERT_EQ(collection, shelf.Books());

@@ -209,12 +209,12 @@ TEST(MessageRecord, PropertiesFollowTheListAndGoThroughTheSetters) {
 
     ProfileRecord profile;
     NameRecorder recorder(profile);
-    profile.SetProperty("Gold", engine::Value(9));
+    profile.SetPropertyValue("Gold", engine::Value(9));
     EXPECT_EQ(profile.Gold(), 9);
     EXPECT_EQ(profile.DirtyFlags(), 0b10);
     EXPECT_EQ(recorder.names, (std::vector<std::string>{"Gold"}));
-    EXPECT_EQ(profile.GetProperty("NpcAction").As<CompanionRecord*>(), &profile.NpcAction());
-    EXPECT_EQ(profile.GetProperty("UserID"), engine::Value());
+    EXPECT_EQ(profile.GetPropertyValue("NpcAction").As<CompanionRecord*>(), &profile.NpcAction());
+    EXPECT_EQ(profile.GetPropertyValue("UserID"), engine::Value());
 }
 
 TEST(MessageRecord, ANestedRecordIsReplacedWithoutAMarkAndNeverByNull) {
