@@ -9,8 +9,8 @@
 // than once; Remove(key) takes away one of its subscriptions: the first one for the sources'
 // property changes, the last one for the collections' events (chosen at construction).
 //
-//   source.AddPropertyChanged(this, &Label::OnSourceChanged);     // keyed by (this, method)
-//   source.RemovePropertyChanged(this, &Label::OnSourceChanged);  // one of them goes
+//   source.SubscribePropertyChanged(this, &Label::OnSourceChanged);    // keyed by (this, method)
+//   source.UnsubscribePropertyChanged(this, &Label::OnSourceChanged);  // one of them goes
 
 #include <cstddef>
 #include <utility>

@@ -14,7 +14,7 @@ void RecordingBinding::Bind(engine::Object& source) {
     source_ = &source;
     journal_->push_back(name_ + " bound");
     if (auto* notifier = dynamic_cast<Vantor::INotifyPropertyChanged*>(source_)) {
-        notifier->AddPropertyChanged(this, &RecordingBinding::OnSourceChanged);
+        notifier->SubscribePropertyChanged(this, &RecordingBinding::OnSourceChanged);
     }
     Push();
 }
@@ -22,7 +22,7 @@ void RecordingBinding::Bind(engine::Object& source) {
 void RecordingBinding::Unbind() {
     if (!source_) return;
     if (auto* notifier = dynamic_cast<Vantor::INotifyPropertyChanged*>(source_)) {
-        notifier->RemovePropertyChanged(this, &RecordingBinding::OnSourceChanged);
+        notifier->UnsubscribePropertyChanged(this, &RecordingBinding::OnSourceChanged);
     }
     source_ = nullptr;
     journal_->push_back(name_ + " unbound");

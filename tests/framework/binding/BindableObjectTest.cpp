@@ -52,7 +52,7 @@ ENGINE_REGISTER(Profile)
 // "<name>" for each notification, "<all>" for a null name.
 struct Heard {
     explicit Heard(Profile& profile) {
-        profile.AddPropertyChanged([this, &profile](engine::Object& sender, PropertyName name) {
+        profile.SubscribePropertyChanged([this, &profile](engine::Object& sender, PropertyName name) {
             EXPECT_EQ(&sender, &profile);
             names.push_back(name ? std::string(*name) : "<all>");
         });

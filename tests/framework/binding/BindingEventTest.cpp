@@ -48,23 +48,23 @@ TEST(BindingEvent, RemovingACallbackByItsKeyKeepsTheSurvivorsInOrder) {
     const Case cases[] = {
         {"bindable source: the first goes",
          [&](Listener& a, Listener& b, Listener& c) {
-             for (Listener* l : {&a, &b, &a, &c}) plain.AddPropertyChanged(l, &Listener::OnProperty);
+             for (Listener* l : {&a, &b, &a, &c}) plain.SubscribePropertyChanged(l, &Listener::OnProperty);
          },
-         [&](Listener& a) { EXPECT_TRUE(plain.RemovePropertyChanged(&a, &Listener::OnProperty)); },
+         [&](Listener& a) { EXPECT_TRUE(plain.UnsubscribePropertyChanged(&a, &Listener::OnProperty)); },
          [&] { plain.Raise(); },
          {"b", "a", "c"}},
         {"collection property change: the last goes",
          [&](Listener& a, Listener& b, Listener& c) {
-             for (Listener* l : {&a, &b, &a, &c}) list.AddPropertyChanged(l, &Listener::OnProperty);
+             for (Listener* l : {&a, &b, &a, &c}) list.SubscribePropertyChanged(l, &Listener::OnProperty);
          },
-         [&](Listener& a) { EXPECT_TRUE(list.RemovePropertyChanged(&a, &Listener::OnProperty)); },
+         [&](Listener& a) { EXPECT_TRUE(list.UnsubscribePropertyChanged(&a, &Listener::OnProperty)); },
          [&] { list.NotifyCollectionMove(); },
          {"a", "b", "c"}},
         {"collection change: the last goes",
          [&](Listener& a, Listener& b, Listener& c) {
-             for (Listener* l : {&a, &b, &a, &c}) list.AddCollectionChanged(l, &Listener::OnCollection);
+             for (Listener* l : {&a, &b, &a, &c}) list.SubscribeCollectionChanged(l, &Listener::OnCollection);
          },
-         [&](Listener& a) { EXPECT_TRUE(list.RemoveCollectionChanged(&a, &Listener::OnCollection)); },
+         [&](Listener& a) { EXPECT_TRUE(list.UnsubscribeCollectionChanged(&a, &Listener::OnCollection)); },
          [&] { list.NotifyCollectionReset(); },
          {"a", "b", "c"}},
     };
@@ -83,12 +83,12 @@ TEST(BindingEvent, RemovingACallbackByItsKeyKeepsTheSurvivorsInOrder) {
         c.raise();
         EXPECT_EQ(heard, (std::vector<std::string>{"b", "c"})) << c.source;
         // Leave no listener behind for the next case's raise.
-        list.RemovePropertyChanged(&b, &Listener::OnProperty);
-        list.RemovePropertyChanged(&cc, &Listener::OnProperty);
-        list.RemoveCollectionChanged(&b, &Listener::OnCollection);
-        list.RemoveCollectionChanged(&cc, &Listener::OnCollection);
-        plain.RemovePropertyChanged(&b, &Listener::OnProperty);
-        plain.RemovePropertyChanged(&cc, &Listener::OnProperty);
+        list.UnsubscribePropertyChanged(&b, &Listener::OnProperty);
+        list.UnsubscribePropertyChanged(&cc, &Listener::OnProperty);
+        list.UnsubscribeCollectionChanged(&b, &Listener::OnCollection);
+        list.UnsubscribeCollectionChanged(&cc, &Listener::OnCollection);
+        plain.UnsubscribePropertyChanged(&b, &Listener::OnProperty);
+        plain.UnsubscribePropertyChanged(&cc, &Listener::OnProperty);
     }
 }
 

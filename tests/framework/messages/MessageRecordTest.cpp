@@ -22,7 +22,7 @@ using Vantor::MessageBuffer;
 class NameRecorder {
 public:
     explicit NameRecorder(Vantor::INotifyPropertyChanged& source) {
-        source.AddPropertyChanged([this](engine::Object&, Vantor::PropertyName name) {
+        source.SubscribePropertyChanged([this](engine::Object&, Vantor::PropertyName name) {
             names.emplace_back(name.value_or("<all>"));
         });
     }
