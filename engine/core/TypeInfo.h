@@ -100,12 +100,14 @@ private:
 };
 
 // How an argument of an event reaches a subscriber by name: as the value it converts to, an
-// object as a reference to it. A type of a layer above that Value cannot hold specialises this
-// next to its declaration.
+// object as a reference to it (a collection as a collection reference, whatever class the event
+// declares). A type of a layer above that Value cannot hold specialises this next to its
+// declaration.
 template <class A>
 struct EventArgument {
     static Value ToValue(const A& argument) {
         if constexpr (std::is_base_of_v<Object, A>) {
+            if (const Collection* collection = ObjectCast<Collection>(&argument)) return Value(collection);
             return Value(&argument);
         } else {
             static_assert(ValueConvertible<A>, "an event argument without a value form: specialise EventArgument");

@@ -15,9 +15,14 @@
 //       int32_t gold_ = 0;
 //   };
 //
+//   shop.SubscribePropertyChanged(this, &GoldLabel::OnShopChanged);
+//   // By name, as a scene or a binder does: the arguments are the sender and the name (or null).
+//   shop.SubscribeEvent("PropertyChanged", [](std::span<const engine::Value> arguments) { ... });
+//
 // The name given to SetProperty must be the name of the property in the class's property table,
 // since bindings read the value back by that name. Notification is synchronous: when SetProperty
-// returns true every subscriber has run.
+// returns true every subscriber has run. The event is "PropertyChanged" in the type table of each
+// base.
 
 #include <concepts>
 #include <functional>
@@ -57,9 +62,10 @@ protected:
         return true;
     }
 
-private:
+    // For the "PropertyChanged" line of the bases' type tables.
     PropertyChangedEvent& PropertyChangedSubscribers() final { return bindingEvent_; }
 
+private:
     PropertyChangedEvent bindingEvent_;
 };
 

@@ -65,3 +65,16 @@ private:
 };
 
 }  // namespace Vantor
+
+namespace engine {
+
+// The type table reaches a BindingEvent by name (TypeBuilder::Event) through its own verbs.
+template <class... Args>
+struct EventTraits<Vantor::BindingEvent<Args...>> {
+    using Subscribers = Vantor::BindingEvent<Args...>;
+    using Callback = typename Subscribers::Callback;
+    static SubscriptionHandle Subscribe(Subscribers& event, Callback callback) { return event.Add(std::move(callback)); }
+    static bool Unsubscribe(Subscribers& event, SubscriptionHandle handle) { return event.Remove(handle); }
+};
+
+}  // namespace engine

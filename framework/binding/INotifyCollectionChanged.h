@@ -2,6 +2,7 @@
 // INotifyCollectionChanged: the change event of an observable collection. A callback receives the
 // collection and what changed (see NotifyCollectionChangedEventArgs); the same callback may be
 // subscribed more than once, and unsubscribing it by its key takes away its last subscription.
+// The collections list the event in their type table as "CollectionChanged".
 
 #include <utility>
 

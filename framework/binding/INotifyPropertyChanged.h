@@ -6,6 +6,8 @@
 //
 // The properties themselves are read and written through the sender's property table
 // (engine::Object::GetPropertyValue / SetPropertyValue), by the name the notification carries.
+// Every implementer also lists the event in its type table as "PropertyChanged", so it can be
+// subscribed to by name (engine::Object::SubscribeEvent).
 //
 // What a subscriber hears differs by sender, and both rules stay:
 // - a change-tracked record raises on every set of a field, also for an equal value (so every

@@ -103,6 +103,7 @@ protected:
     }
 
 private:
+    static void Describe(engine::TypeBuilder<MessageRecord>& t);
     PropertyChangedEvent& PropertyChangedSubscribers() final { return propertyChanged_; }
 
     PropertyChangedEvent propertyChanged_{RemoveMatch::Last};

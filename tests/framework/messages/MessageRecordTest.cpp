@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -209,10 +210,14 @@ TEST(MessageRecord, PropertiesFollowTheListAndGoThroughTheSetters) {
 
     ProfileRecord profile;
     NameRecorder recorder(profile);
+    std::vector<engine::Value> heardByName;
+    profile.SubscribeEvent("PropertyChanged",
+                           [&](std::span<const engine::Value> arguments) { heardByName.push_back(arguments[1]); });
     profile.SetPropertyValue("Gold", engine::Value(9));
     EXPECT_EQ(profile.Gold(), 9);
     EXPECT_EQ(profile.DirtyFlags(), 0b10);
     EXPECT_EQ(recorder.names, (std::vector<std::string>{"Gold"}));
+    EXPECT_EQ(heardByName, (std::vector<engine::Value>{engine::Value("Gold")}));
     EXPECT_EQ(profile.GetPropertyValue("NpcAction").As<CompanionRecord*>(), &profile.NpcAction());
     EXPECT_EQ(profile.GetPropertyValue("UserID"), engine::Value());
 }
