@@ -20,9 +20,9 @@
 //   shop.SubscribeEvent("PropertyChanged", [](std::span<const engine::Value> arguments) { ... });
 //
 // The name given to SetProperty must be the name of the property in the class's property table,
-// since bindings read the value back by that name. Notification is synchronous: when SetProperty
-// returns true every subscriber has run. The event is "PropertyChanged" in the type table of each
-// base.
+// since bindings read the value back by that name (PropertyNameCheck catches one that is not).
+// Notification is synchronous: when SetProperty returns true every subscriber has run. The event
+// is "PropertyChanged" in the type table of each base.
 
 #include <concepts>
 #include <functional>
@@ -30,6 +30,7 @@
 
 #include "framework/binding/INotifyPropertyChanged.h"
 #include "framework/binding/PropertyEquality.h"
+#include "framework/binding/PropertyNameCheck.h"
 
 namespace Vantor {
 
@@ -38,7 +39,10 @@ class BindableSource : public Base, public INotifyPropertyChanged {
 protected:
     BindableSource() = default;
 
-    void NotifyPropertyChanged(PropertyName propertyName) { bindingEvent_.Invoke(*this, propertyName); }
+    void NotifyPropertyChanged(PropertyName propertyName) {
+        PropertyNameCheck::Check(*this, propertyName);
+        bindingEvent_.Invoke(*this, propertyName);
+    }
     void NotifyAllPropertiesChanged() { NotifyPropertyChanged(PropertyName()); }
 
     // Equal (PropertyEquals): returns false, writes and raises nothing. Otherwise stores the

@@ -62,6 +62,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
 #include "framework/binding/INotifyPropertyChanged.h"
+#include "framework/binding/PropertyNameCheck.h"
 #include "framework/messages/IMessage.h"
 #include "framework/messages/MarkableObject.h"
 #include "framework/messages/RecordCodec.h"
@@ -89,7 +90,10 @@ public:
 protected:
     MessageRecord() = default;
 
-    void NotifyPropertyChanged(PropertyName propertyName) { propertyChanged_.Invoke(*this, propertyName); }
+    void NotifyPropertyChanged(PropertyName propertyName) {
+        PropertyNameCheck::Check(*this, propertyName);
+        propertyChanged_.Invoke(*this, propertyName);
+    }
 
     // A field's setter: fieldIndex is the field's bit, or negative for a field off the wire.
     template <class T, class U>
