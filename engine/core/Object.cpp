@@ -46,7 +46,9 @@ std::string Object::DebugName() const { return Format("{0} #{1}", GetType().Name
 
 Value Object::GetPropertyValue(std::string_view name) const { return RequireProperty(*this, name).Get(*this); }
 
-void Object::SetPropertyValue(std::string_view name, const Value& value) { RequireProperty(*this, name).Set(*this, value); }
+void Object::SetPropertyValue(std::string_view name, const Value& value) {
+    RequireProperty(*this, name).Set(*this, value);
+}
 
 SubscriptionHandle Object::SubscribeEvent(std::string_view name, EventHandler handler) {
     return RequireEvent(*this, name).Subscribe(*this, std::move(handler));

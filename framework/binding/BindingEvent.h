@@ -73,7 +73,9 @@ template <class... Args>
 struct EventTraits<Vantor::BindingEvent<Args...>> {
     using Subscribers = Vantor::BindingEvent<Args...>;
     using Callback = typename Subscribers::Callback;
-    static SubscriptionHandle Subscribe(Subscribers& event, Callback callback) { return event.Add(std::move(callback)); }
+    static SubscriptionHandle Subscribe(Subscribers& event, Callback callback) {
+        return event.Add(std::move(callback));
+    }
     static bool Unsubscribe(Subscribers& event, SubscriptionHandle handle) { return event.Remove(handle); }
 };
 

@@ -87,7 +87,8 @@ template <class Dictionary>
 class ChangeLog {
 public:
     explicit ChangeLog(Dictionary& dictionary) {
-        dictionary.SubscribeCollectionChanged([this](engine::Object&, const Vantor::NotifyCollectionChangedEventArgs& e) {
+        dictionary.SubscribeCollectionChanged([this](engine::Object&,
+                                                     const Vantor::NotifyCollectionChangedEventArgs& e) {
             using Pair = typename Dictionary::Pair;
             for (const Pair& pair : e.OldItems().template As<Pair>()) entries.push_back("-" + KeyText(pair.key));
             for (const Pair& pair : e.NewItems().template As<Pair>()) entries.push_back("+" + KeyText(pair.key));

@@ -182,7 +182,9 @@ TEST(TypeInfoEvents, SubscribersByNameGetTheArgumentsAsValuesInTheirTurn) {
     Animal pal;
     engine::Object& object = dog;
     std::vector<std::vector<Value>> heard;
-    const auto record = [&](std::span<const Value> arguments) { heard.emplace_back(arguments.begin(), arguments.end()); };
+    const auto record = [&](std::span<const Value> arguments) {
+        heard.emplace_back(arguments.begin(), arguments.end());
+    };
 
     dog.Barked().Subscribe([&](const std::string&, Animal&) { heard.push_back({Value("typed before")}); });
     const engine::SubscriptionHandle barked = object.SubscribeEvent("Barked", record);

@@ -124,7 +124,8 @@ TEST(BindingEvent, NotifiersListTheirEventsByName) {
             c.sender.SubscribeEvent(c.event, [&](std::span<const engine::Value> arguments) {
                 for (const engine::Value& argument : arguments) {
                     if (argument.TryGet<engine::Object*>() == &c.sender) {
-                        heard.push_back(argument.Kind() == engine::ValueKind::Collection ? "the collection" : "the source");
+                        const bool collection = argument.Kind() == engine::ValueKind::Collection;
+                        heard.push_back(collection ? "the collection" : "the source");
                     } else if (const auto change = argument.TryGet<NotifyCollectionChangedEventArgs>()) {
                         heard.push_back(std::string(ToString(change->GetAction())) + " " +
                                         change->NewItems().At(0).ToString());

@@ -76,7 +76,8 @@ struct Observed {
             EXPECT_EQ(&sender, &list);
             journal.push_back(Describe<std::string>(e));
         });
-        dictionary.SubscribeCollectionChanged([this](engine::Object& sender, const NotifyCollectionChangedEventArgs& e) {
+        dictionary.SubscribeCollectionChanged([this](engine::Object& sender,
+                                                     const NotifyCollectionChangedEventArgs& e) {
             EXPECT_EQ(&sender, &dictionary);
             journal.push_back(Describe<Entry>(e));
         });
