@@ -4,12 +4,10 @@ namespace engine {
 namespace {
 
 // "property Animal.speed read on a Mover": a member of one class used on an object of another.
-void RequireOwner(const TypeInfo& owner, const char* member, const std::string& name, const char* use,
-                  const Object& target) {
-    if (!target.IsA(owner)) {
-        throw ArgumentError(std::string(member) + " " + owner.Name() + "." + name + " " + use + " on a " +
-                            target.GetType().Name());
-    }
+[[noreturn]] void ThrowNotOwner(const TypeInfo& owner, const char* member, const std::string& name, const char* use,
+                                const Object& target) {
+    throw ArgumentError(std::string(member) + " " + owner.Name() + "." + name + " " + use + " on a " +
+                        target.GetType().Name());
 }
 
 template <class Entry>
@@ -51,7 +49,7 @@ PropertyInfo::PropertyInfo(std::string name, ValueType type, const TypeInfo& own
       creator_(std::move(creator)) {}
 
 void PropertyInfo::CheckTarget(const Object& target) const {
-    RequireOwner(*owner_, "property", name_, "read", target);
+    if (!target.IsA(*owner_)) ThrowNotOwner(*owner_, "property", name_, "read", target);
 }
 
 Value PropertyInfo::Get(const Object& target) const {
@@ -95,14 +93,14 @@ EventInfo::EventInfo(std::string name, const TypeInfo& owner, Subscriber subscri
       unsubscribe_(std::move(unsubscribe)) {}
 
 SubscriptionHandle EventInfo::Subscribe(Object& target, EventHandler handler) const {
-    RequireOwner(*owner_, "event", name_, "subscribed", target);
+    if (!target.IsA(*owner_)) ThrowNotOwner(*owner_, "event", name_, "subscribed", target);
     // An empty handler would throw at every raise, in the raiser's call.
     if (!handler) throw ArgumentNullError("handler is null");
     return subscribe_(target, std::move(handler));
 }
 
 bool EventInfo::Unsubscribe(Object& target, SubscriptionHandle handle) const {
-    RequireOwner(*owner_, "event", name_, "unsubscribed", target);
+    if (!target.IsA(*owner_)) ThrowNotOwner(*owner_, "event", name_, "unsubscribed", target);
     return unsubscribe_(target, handle);
 }
 
