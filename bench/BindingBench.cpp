@@ -59,7 +59,7 @@ struct Listener {
 template <class T>
 void PropertyChangeTo(benchmark::State& state, std::vector<T>& targets) {
     Counter source;
-    for (T& target : targets) source.AddPropertyChanged(&target, &T::OnChanged);
+    for (T& target : targets) source.SubscribePropertyChanged(&target, &T::OnChanged);
     int32_t value = 0;
     const uint64_t before = benchsupport::allocations.load();
     for (auto _ : state) source.SetValue(++value);
@@ -95,7 +95,7 @@ void DictionaryUpdates(benchmark::State& state) {
     }
     int64_t seen = 0;
     if (state.range(0) > 0) {
-        dictionary.AddCollectionChanged([&seen](engine::Object&, const NotifyCollectionChangedEventArgs& e) {
+        dictionary.SubscribeCollectionChanged([&seen](engine::Object&, const NotifyCollectionChangedEventArgs& e) {
             seen += e.NewItems().template As<Vantor::KeyValuePair<Key, int32_t>>()[0].value;
         });
     }

@@ -191,4 +191,13 @@ ScopedSubscription Event<Args...>::SubscribeScoped(Callback callback, Subscripti
     return MakeScoped(Subscribe(std::move(callback), key));
 }
 
+// How the type table (TypeBuilder::Event) subscribes to an event it finds by name. Event fits as
+// it is; a subscriber list of a layer above with verbs of its own specialises this.
+template <class E>
+struct EventTraits {
+    using Callback = typename E::Callback;
+    static SubscriptionHandle Subscribe(E& event, Callback callback) { return event.Subscribe(std::move(callback)); }
+    static bool Unsubscribe(E& event, SubscriptionHandle handle) { return event.Unsubscribe(handle); }
+};
+
 }  // namespace engine

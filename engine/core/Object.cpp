@@ -21,6 +21,12 @@ const PropertyInfo& RequireProperty(const Object& object, std::string_view name)
     return *property;
 }
 
+const EventInfo& RequireEvent(const Object& object, std::string_view name) {
+    const EventInfo* event = object.GetType().FindEvent(name);
+    if (!event) throw ArgumentError(Format("Type {0} has no event {1}", object.GetType().Name(), name));
+    return *event;
+}
+
 }  // namespace
 
 Object::Object() : id_(NextInstanceId()) {}
@@ -38,8 +44,18 @@ bool Object::IsA(const TypeInfo& type) const { return GetType().IsA(type); }
 
 std::string Object::DebugName() const { return Format("{0} #{1}", GetType().Name(), id_); }
 
-Value Object::GetProperty(std::string_view name) const { return RequireProperty(*this, name).Get(*this); }
+Value Object::GetPropertyValue(std::string_view name) const { return RequireProperty(*this, name).Get(*this); }
 
-void Object::SetProperty(std::string_view name, const Value& value) { RequireProperty(*this, name).Set(*this, value); }
+void Object::SetPropertyValue(std::string_view name, const Value& value) {
+    RequireProperty(*this, name).Set(*this, value);
+}
+
+SubscriptionHandle Object::SubscribeEvent(std::string_view name, EventHandler handler) {
+    return RequireEvent(*this, name).Subscribe(*this, std::move(handler));
+}
+
+bool Object::UnsubscribeEvent(std::string_view name, SubscriptionHandle handle) {
+    return RequireEvent(*this, name).Unsubscribe(*this, handle);
+}
 
 }  // namespace engine

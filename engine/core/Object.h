@@ -7,8 +7,8 @@
 // Weak references are for the main thread, like the objects they point at.
 //
 // A reflected class writes ENGINE_OBJECT(Class, Base) as the first line of its body and
-// ENGINE_REGISTER(Class) in its source file; its properties go in one static Describe block (see
-// TypeBuilder.h):
+// ENGINE_REGISTER(Class) in its source file; its properties and events go in one static Describe
+// block (see TypeBuilder.h):
 //
 //   class Mover : public engine::Component {
 //       ENGINE_OBJECT(Mover, engine::Component)
@@ -19,15 +19,23 @@
 //   ENGINE_REGISTER(Mover)   // in Mover.cpp
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/core/Lifeline.h"
 
 namespace engine {
 
 class TypeInfo;
+template <class T>
+class TypeBuilder;
 class Value;
+
+// A subscriber to an event found by name: the event's arguments as values (see EventInfo).
+using EventHandler = std::function<void(std::span<const Value> arguments)>;
 
 namespace detail {
 struct ClassAccess;
@@ -56,9 +64,16 @@ public:
 
     // Reflection by property name, through the runtime class and its bases. Both throw
     // ArgumentError for an unknown name; Set throws InvalidCastError for a value of the wrong type
-    // and InvalidOperationError for a read-only property.
-    Value GetProperty(std::string_view name) const;
-    void SetProperty(std::string_view name, const Value& value);
+    // and InvalidOperationError for a read-only property. Named apart from SetProperty, which
+    // records and bindable sources keep for their own setters.
+    Value GetPropertyValue(std::string_view name) const;
+    void SetPropertyValue(std::string_view name, const Value& value);
+
+    // Events by name, through the runtime class and its bases: the handler runs at every raise
+    // until it is unsubscribed by the returned handle. Both throw ArgumentError "Type {0} has no
+    // event {1}" for an unknown name; Subscribe throws ArgumentNullError for an empty handler.
+    SubscriptionHandle SubscribeEvent(std::string_view name, EventHandler handler);
+    bool UnsubscribeEvent(std::string_view name, SubscriptionHandle handle);
 
 private:
     friend class ObjectRef;

@@ -1,5 +1,6 @@
 #pragma once
-// Registration: one short block per class, one line per property; nothing else lists the fields.
+// Registration: one short block per class, one line per property or event; nothing else lists
+// the fields.
 //
 //   // Mover.h
 //   class Mover : public engine::Component {
@@ -7,6 +8,7 @@
 //   public:
 //       float Speed() const;
 //       void SetSpeed(float speed);
+//       engine::Event<engine::SceneObject&> Arrived;
 //   private:
 //       static void Describe(engine::TypeBuilder<Mover>& t);
 //       std::string label_;
@@ -19,11 +21,15 @@
 //       t.Property("speed", &Mover::Speed, &Mover::SetSpeed);
 //       t.Field("label", &Mover::label_).Meta("order", 2);
 //       t.Field("target", &Mover::target_);
+//       t.Event("Arrived", &Mover::Arrived);
 //   }
 //
+//   mover.SubscribeEvent("Arrived", [](std::span<const engine::Value> arguments) { ... });
+//
 // Getters and setters may be member functions, data members or callables taking (const T&) and
-// (T&, value). A List<T> member (List.h) is registered with Field too. A class without properties
-// needs no Describe. Enumerations and value types:
+// (T&, value). A List<T> member (List.h) is registered with Field too. An event is reached the
+// same ways, yielding the Event (or another subscriber list with EventTraits, Event.h). A class
+// without properties or events needs no Describe. Enumerations and value types:
 //
 //   enum class Mood { Calm, Happy = 4 };
 //   ENGINE_ENUM(Mood, Calm, Happy)           // next to the enum, in its namespace
@@ -56,6 +62,24 @@ public:
 private:
     PropertyInfo& property_;
 };
+
+namespace detail {
+
+// The typed callback that hands an event's arguments to a subscriber by name as values.
+template <class Callback>
+struct HandlerOf;
+template <class... Args>
+struct HandlerOf<std::function<void(Args...)>> {
+    static std::function<void(Args...)> Wrap(EventHandler handler) {
+        return [handler = std::move(handler)](Args... arguments) {
+            const std::array<Value, sizeof...(Args)> values{
+                EventArgument<std::remove_cvref_t<Args>>::ToValue(arguments)...};
+            handler(values);
+        };
+    }
+};
+
+}  // namespace detail
 
 template <class T>
 class TypeBuilder {
@@ -107,6 +131,23 @@ public:
             };
             return Add(std::move(name), ValueType::Of<M>(), ReadWith(field), std::move(write));
         }
+    }
+
+    // An event: a data member, a member function or a callable taking T& that yields it. Each
+    // subscriber by name is one subscription of the event (EventInfo).
+    template <class Accessor>
+    void Event(std::string name, Accessor accessor) {
+        using Reached = std::invoke_result_t<Accessor&, T&>;
+        static_assert(std::is_lvalue_reference_v<Reached>, "reach the object's own event, not a copy");
+        using Traits = EventTraits<std::remove_reference_t<Reached>>;
+        EventInfo::Subscriber subscribe = [accessor](Object& target, EventHandler handler) {
+            return Traits::Subscribe(std::invoke(accessor, static_cast<T&>(target)),
+                                     detail::HandlerOf<typename Traits::Callback>::Wrap(std::move(handler)));
+        };
+        EventInfo::Unsubscriber unsubscribe = [accessor](Object& target, SubscriptionHandle handle) {
+            return Traits::Unsubscribe(std::invoke(accessor, static_cast<T&>(target)), handle);
+        };
+        type_.AddEvent(EventInfo(std::move(name), type_, std::move(subscribe), std::move(unsubscribe)));
     }
 
 private:

@@ -1,6 +1,43 @@
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
+namespace {
+
+// "property Animal.speed read on a Mover": a member of one class used on an object of another.
+[[noreturn]] void ThrowNotOwner(const TypeInfo& owner, const char* member, const std::string& name, const char* use,
+                                const Object& target) {
+    throw ArgumentError(std::string(member) + " " + owner.Name() + "." + name + " " + use + " on a " +
+                        target.GetType().Name());
+}
+
+template <class Entry>
+const Entry* FindByName(std::span<const Entry> entries, std::string_view name) {
+    for (const Entry& entry : entries) {
+        if (entry.Name() == name) return &entry;
+    }
+    return nullptr;
+}
+
+// Own entries first, then the base's, up to the root.
+template <class Entry>
+const Entry* FindInChain(const TypeInfo& type, std::span<const Entry> (TypeInfo::*own)() const,
+                         std::string_view name) {
+    for (const TypeInfo* current = &type; current; current = current->Base()) {
+        if (const Entry* entry = FindByName((current->*own)(), name)) return entry;
+    }
+    return nullptr;
+}
+
+template <class Entry>
+Entry& AddNamed(std::vector<Entry>& entries, Entry entry, const std::string& typeName, const char* member) {
+    if (FindByName(std::span<const Entry>(entries), entry.Name())) {
+        throw InvalidOperationError(typeName + " registers " + member + " '" + entry.Name() + "' twice");
+    }
+    entries.push_back(std::move(entry));
+    return entries.back();
+}
+
+}  // namespace
 
 PropertyInfo::PropertyInfo(std::string name, ValueType type, const TypeInfo& owner, Getter getter, Setter setter,
                            Creator creator)
@@ -12,9 +49,7 @@ PropertyInfo::PropertyInfo(std::string name, ValueType type, const TypeInfo& own
       creator_(std::move(creator)) {}
 
 void PropertyInfo::CheckTarget(const Object& target) const {
-    if (!target.IsA(*owner_)) {
-        throw ArgumentError("property " + owner_->Name() + "." + name_ + " read on a " + target.GetType().Name());
-    }
+    if (!target.IsA(*owner_)) ThrowNotOwner(*owner_, "property", name_, "read", target);
 }
 
 Value PropertyInfo::Get(const Object& target) const {
@@ -51,6 +86,24 @@ void PropertyInfo::SetMeta(std::string key, Value value) {
     meta_.emplace_back(std::move(key), std::move(value));
 }
 
+EventInfo::EventInfo(std::string name, const TypeInfo& owner, Subscriber subscribe, Unsubscriber unsubscribe)
+    : name_(std::move(name)),
+      owner_(&owner),
+      subscribe_(std::move(subscribe)),
+      unsubscribe_(std::move(unsubscribe)) {}
+
+SubscriptionHandle EventInfo::Subscribe(Object& target, EventHandler handler) const {
+    if (!target.IsA(*owner_)) ThrowNotOwner(*owner_, "event", name_, "subscribed", target);
+    // An empty handler would throw at every raise, in the raiser's call.
+    if (!handler) throw ArgumentNullError("handler is null");
+    return subscribe_(target, std::move(handler));
+}
+
+bool EventInfo::Unsubscribe(Object& target, SubscriptionHandle handle) const {
+    if (!target.IsA(*owner_)) ThrowNotOwner(*owner_, "event", name_, "unsubscribed", target);
+    return unsubscribe_(target, handle);
+}
+
 TypeInfo::TypeInfo(std::string name, TypeKind kind, const TypeInfo* base)
     : name_(std::move(name)), kind_(kind), base_(base) {}
 
@@ -71,24 +124,24 @@ std::span<const PropertyInfo> TypeInfo::OwnProperties() const {
     return properties_;
 }
 
+std::span<const EventInfo> TypeInfo::OwnEvents() const {
+    EnsureDescribed();
+    return events_;
+}
+
 const PropertyInfo* TypeInfo::FindProperty(std::string_view name) const {
-    for (const TypeInfo* type = this; type; type = type->base_) {
-        for (const PropertyInfo& property : type->OwnProperties()) {
-            if (property.Name() == name) return &property;
-        }
-    }
-    return nullptr;
+    return FindInChain(*this, &TypeInfo::OwnProperties, name);
+}
+
+const EventInfo* TypeInfo::FindEvent(std::string_view name) const {
+    return FindInChain(*this, &TypeInfo::OwnEvents, name);
 }
 
 PropertyInfo& TypeInfo::AddProperty(PropertyInfo property) {
-    for (const PropertyInfo& existing : properties_) {
-        if (existing.Name() == property.Name()) {
-            throw InvalidOperationError(name_ + " registers property '" + property.Name() + "' twice");
-        }
-    }
-    properties_.push_back(std::move(property));
-    return properties_.back();
+    return AddNamed(properties_, std::move(property), name_, "property");
 }
+
+void TypeInfo::AddEvent(EventInfo event) { AddNamed(events_, std::move(event), name_, "event"); }
 
 const EnumEntry* TypeInfo::FindEnumerator(std::string_view name) const {
     for (const EnumEntry& entry : enumerators_) {

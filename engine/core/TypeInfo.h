@@ -1,12 +1,13 @@
 #pragma once
 // TypeInfo: what the reflection layer knows about one registered type.
-// - A class: its base, an optional factory, and its property table (name -> value type, getter,
-//   optional setter). Lookups by property name go through the base chain, own properties first.
+// - A class: its base, an optional factory, its property table (name -> value type, getter,
+//   optional setter) and its events (name -> subscribing and unsubscribing by name). Lookups by
+//   property or event name go through the base chain, own entries first.
 // - An enumeration: its enumerators (name <-> number).
 // - A value type (boxed in Value): equality and a debug text form.
 // TypeInfos are built once, by the registration macros of TypeBuilder.h, and never change after;
 // reading them is safe from any thread. A class's property block runs on the first look at its
-// properties, so property types may name classes whose registration has not run yet.
+// properties or events, so property types may name classes whose registration has not run yet.
 
 #include <any>
 #include <cstdint>
@@ -16,9 +17,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -69,6 +72,50 @@ private:
     std::vector<std::pair<std::string, Value>> meta_;
 };
 
+// An event of a class, found by name. A subscriber by name is an ordinary subscriber of the
+// event, under its dispatch rule, that gets the arguments as values (EventArgument), in order.
+// The class raises the event typed, as before: with nobody subscribed by name it converts and
+// allocates nothing.
+class EventInfo {
+public:
+    using Subscriber = std::function<SubscriptionHandle(Object&, EventHandler)>;
+    using Unsubscriber = std::function<bool(Object&, SubscriptionHandle)>;
+
+    EventInfo(std::string name, const TypeInfo& owner, Subscriber subscribe, Unsubscriber unsubscribe);
+
+    const std::string& Name() const { return name_; }
+    // The class that declared the event.
+    const TypeInfo& Owner() const { return *owner_; }
+
+    // ArgumentError when target is not an Owner(); Subscribe also throws ArgumentNullError for an
+    // empty handler. Unsubscribe returns whether the subscription was there.
+    SubscriptionHandle Subscribe(Object& target, EventHandler handler) const;
+    bool Unsubscribe(Object& target, SubscriptionHandle handle) const;
+
+private:
+    std::string name_;
+    const TypeInfo* owner_;
+    Subscriber subscribe_;
+    Unsubscriber unsubscribe_;
+};
+
+// How an argument of an event reaches a subscriber by name: as the value it converts to, an
+// object as a reference to it (a collection as a collection reference, whatever class the event
+// declares). A type of a layer above that Value cannot hold specialises this next to its
+// declaration.
+template <class A>
+struct EventArgument {
+    static Value ToValue(const A& argument) {
+        if constexpr (std::is_base_of_v<Object, A>) {
+            if (const Collection* collection = ObjectCast<Collection>(&argument)) return Value(collection);
+            return Value(&argument);
+        } else {
+            static_assert(ValueConvertible<A>, "an event argument without a value form: specialise EventArgument");
+            return Value(argument);
+        }
+    }
+};
+
 struct EnumEntry {
     std::string name;
     int64_t number;
@@ -105,6 +152,8 @@ public:
         if (base_) base_->ForEachProperty(visit);
         for (const PropertyInfo& property : OwnProperties()) visit(property);
     }
+    const EventInfo* FindEvent(std::string_view name) const;
+    std::span<const EventInfo> OwnEvents() const;
 
     // Enumerations.
     std::span<const EnumEntry> Enumerators() const { return enumerators_; }
@@ -118,6 +167,7 @@ public:
     void SetFactory(Factory factory) { factory_ = factory; }
     void SetDescriber(Describer describer) { describer_ = describer; }
     PropertyInfo& AddProperty(PropertyInfo property);
+    void AddEvent(EventInfo event);
     void AddEnumerator(std::string name, int64_t number);
     void SetValueOps(ValueOps ops) { ops_ = ops; }
 
@@ -131,6 +181,7 @@ private:
     Describer describer_ = nullptr;
     mutable std::once_flag described_;
     mutable std::vector<PropertyInfo> properties_;
+    mutable std::vector<EventInfo> events_;
     std::vector<EnumEntry> enumerators_;
     ValueOps ops_{};
 };

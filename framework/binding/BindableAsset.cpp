@@ -6,4 +6,8 @@ namespace Vantor {
 
 ENGINE_REGISTER(BindableAsset)
 
+void BindableAsset::Describe(engine::TypeBuilder<BindableAsset>& t) {
+    t.Event("PropertyChanged", &BindableAsset::PropertyChangedSubscribers);
+}
+
 }  // namespace Vantor

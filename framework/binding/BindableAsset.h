@@ -11,6 +11,9 @@ class BindableAsset : public BindableSource<engine::Object> {
     ENGINE_OBJECT(BindableAsset, engine::Object)
 protected:
     BindableAsset() = default;
+
+private:
+    static void Describe(engine::TypeBuilder<BindableAsset>& t);
 };
 
 }  // namespace Vantor

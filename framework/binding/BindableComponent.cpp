@@ -6,4 +6,8 @@ namespace Vantor {
 
 ENGINE_REGISTER(BindableComponent)
 
+void BindableComponent::Describe(engine::TypeBuilder<BindableComponent>& t) {
+    t.Event("PropertyChanged", &BindableComponent::PropertyChangedSubscribers);
+}
+
 }  // namespace Vantor

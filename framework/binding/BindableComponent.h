@@ -14,6 +14,9 @@ class BindableComponent : public BindableSource<engine::Component> {
     ENGINE_OBJECT(BindableComponent, engine::Component)
 protected:
     BindableComponent() = default;
+
+private:
+    static void Describe(engine::TypeBuilder<BindableComponent>& t);
 };
 
 }  // namespace Vantor

@@ -6,4 +6,8 @@ namespace Vantor {
 
 ENGINE_REGISTER(BindableObject)
 
+void BindableObject::Describe(engine::TypeBuilder<BindableObject>& t) {
+    t.Event("PropertyChanged", &BindableObject::PropertyChangedSubscribers);
+}
+
 }  // namespace Vantor

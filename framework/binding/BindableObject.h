@@ -11,6 +11,9 @@ class BindableObject : public BindableSource<engine::Object> {
     ENGINE_OBJECT(BindableObject, engine::Object)
 protected:
     BindableObject() = default;
+
+private:
+    static void Describe(engine::TypeBuilder<BindableObject>& t);
 };
 
 }  // namespace Vantor

@@ -15,9 +15,14 @@
 //       int32_t gold_ = 0;
 //   };
 //
+//   shop.SubscribePropertyChanged(this, &GoldLabel::OnShopChanged);
+//   // By name, as a scene or a binder does: the arguments are the sender and the name (or null).
+//   shop.SubscribeEvent("PropertyChanged", [](std::span<const engine::Value> arguments) { ... });
+//
 // The name given to SetProperty must be the name of the property in the class's property table,
-// since bindings read the value back by that name. Notification is synchronous: when SetProperty
-// returns true every subscriber has run.
+// since bindings read the value back by that name (PropertyNameCheck catches one that is not).
+// Notification is synchronous: when SetProperty returns true every subscriber has run. The event
+// is "PropertyChanged" in the type table of each base.
 
 #include <concepts>
 #include <functional>
@@ -25,19 +30,19 @@
 
 #include "framework/binding/INotifyPropertyChanged.h"
 #include "framework/binding/PropertyEquality.h"
+#include "framework/binding/PropertyNameCheck.h"
 
 namespace Vantor {
 
 template <class Base>
 class BindableSource : public Base, public INotifyPropertyChanged {
-public:
-    // Keeps the reflective SetProperty(name, value) of engine::Object visible beside the setters.
-    using Base::SetProperty;
-
 protected:
     BindableSource() = default;
 
-    void NotifyPropertyChanged(PropertyName propertyName) { bindingEvent_.Invoke(*this, propertyName); }
+    void NotifyPropertyChanged(PropertyName propertyName) {
+        PropertyNameCheck::Check(*this, propertyName);
+        bindingEvent_.Invoke(*this, propertyName);
+    }
     void NotifyAllPropertiesChanged() { NotifyPropertyChanged(PropertyName()); }
 
     // Equal (PropertyEquals): returns false, writes and raises nothing. Otherwise stores the
@@ -61,9 +66,10 @@ protected:
         return true;
     }
 
-private:
+    // For the "PropertyChanged" line of the bases' type tables.
     PropertyChangedEvent& PropertyChangedSubscribers() final { return bindingEvent_; }
 
+private:
     PropertyChangedEvent bindingEvent_;
 };
 

@@ -9,8 +9,8 @@
 // than once; Remove(key) takes away one of its subscriptions: the first one for the sources'
 // property changes, the last one for the collections' events (chosen at construction).
 //
-//   source.AddPropertyChanged(this, &Label::OnSourceChanged);     // keyed by (this, method)
-//   source.RemovePropertyChanged(this, &Label::OnSourceChanged);  // one of them goes
+//   source.SubscribePropertyChanged(this, &Label::OnSourceChanged);    // keyed by (this, method)
+//   source.UnsubscribePropertyChanged(this, &Label::OnSourceChanged);  // one of them goes
 
 #include <cstddef>
 #include <utility>
@@ -65,3 +65,18 @@ private:
 };
 
 }  // namespace Vantor
+
+namespace engine {
+
+// The type table reaches a BindingEvent by name (TypeBuilder::Event) through its own verbs.
+template <class... Args>
+struct EventTraits<Vantor::BindingEvent<Args...>> {
+    using Subscribers = Vantor::BindingEvent<Args...>;
+    using Callback = typename Subscribers::Callback;
+    static SubscriptionHandle Subscribe(Subscribers& event, Callback callback) {
+        return event.Add(std::move(callback));
+    }
+    static bool Unsubscribe(Subscribers& event, SubscriptionHandle handle) { return event.Remove(handle); }
+};
+
+}  // namespace engine

@@ -82,6 +82,9 @@ public:
         return at_(data_, index);
     }
 
+    // The same view of the same items.
+    bool operator==(const ChangedItems&) const = default;
+
 private:
     template <class T>
     ChangedItems(const T* data, std::size_t count)

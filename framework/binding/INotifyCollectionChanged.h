@@ -1,7 +1,8 @@
 #pragma once
 // INotifyCollectionChanged: the change event of an observable collection. A callback receives the
 // collection and what changed (see NotifyCollectionChangedEventArgs); the same callback may be
-// subscribed more than once, and removing it by its key takes away its last subscription.
+// subscribed more than once, and unsubscribing it by its key takes away its last subscription.
+// The collections list the event in their type table as "CollectionChanged".
 
 #include <utility>
 
@@ -16,18 +17,23 @@ using CollectionChangedCallback = CollectionChangedEvent::Callback;
 
 class INotifyCollectionChanged {
 public:
-    engine::SubscriptionHandle AddCollectionChanged(CollectionChangedCallback callback, engine::SubscriptionKey key = {}) {
+    engine::SubscriptionHandle SubscribeCollectionChanged(CollectionChangedCallback callback,
+                                                          engine::SubscriptionKey key = {}) {
         return CollectionChangedSubscribers().Add(std::move(callback), key);
     }
     template <class T>
-    engine::SubscriptionHandle AddCollectionChanged(T* owner, CollectionChangedEvent::Method<T> method) {
+    engine::SubscriptionHandle SubscribeCollectionChanged(T* owner, CollectionChangedEvent::Method<T> method) {
         return CollectionChangedSubscribers().Add(owner, method);
     }
 
-    bool RemoveCollectionChanged(engine::SubscriptionHandle handle) { return CollectionChangedSubscribers().Remove(handle); }
-    bool RemoveCollectionChanged(const engine::SubscriptionKey& key) { return CollectionChangedSubscribers().Remove(key); }
+    bool UnsubscribeCollectionChanged(engine::SubscriptionHandle handle) {
+        return CollectionChangedSubscribers().Remove(handle);
+    }
+    bool UnsubscribeCollectionChanged(const engine::SubscriptionKey& key) {
+        return CollectionChangedSubscribers().Remove(key);
+    }
     template <class T>
-    bool RemoveCollectionChanged(T* owner, CollectionChangedEvent::Method<T> method) {
+    bool UnsubscribeCollectionChanged(T* owner, CollectionChangedEvent::Method<T> method) {
         return CollectionChangedSubscribers().Remove(owner, method);
     }
 

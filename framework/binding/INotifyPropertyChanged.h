@@ -5,11 +5,23 @@
 // of the sender may have changed (see PropertyName; the text is valid during the call only).
 //
 // The properties themselves are read and written through the sender's property table
-// (engine::Object::GetProperty / SetProperty), by the name the notification carries.
+// (engine::Object::GetPropertyValue / SetPropertyValue), by the name the notification carries.
+// Every implementer also lists the event in its type table as "PropertyChanged", so it can be
+// subscribed to by name (engine::Object::SubscribeEvent).
 //
-// An implementer owns a PropertyChangedEvent (which subscription Remove(key) takes away is its
-// choice: the bindable bases remove the first, collections and records the last) and returns it
-// from PropertyChangedSubscribers(); it raises with Invoke(*this, name).
+// What a subscriber hears differs by sender, and both rules stay:
+// - a change-tracked record raises on every set of a field, also for an equal value (so every
+//   field a received change set carries is heard);
+// - a bindable source (BindableObject, BindableComponent, BindableAsset) raises only when the
+//   value really changed (SetProperty returned true), or when asked to (NotifyPropertyChanged);
+// - an observable collection raises its own properties ("Count", and the dictionary's "Item[]",
+//   "Keys", "Values") after each change.
+// A binder must work with all of them: it may hear a name whose value is unchanged, and it hears
+// nothing of a set that changed nothing on a bindable source.
+//
+// An implementer owns a PropertyChangedEvent (which subscription Unsubscribe(key) takes away is
+// its choice: the bindable bases remove the first, collections and records the last) and returns
+// it from PropertyChangedSubscribers(); it raises with Invoke(*this, name).
 
 #include <utility>
 
@@ -24,19 +36,24 @@ using PropertyChangedCallback = PropertyChangedEvent::Callback;
 
 class INotifyPropertyChanged {
 public:
-    engine::SubscriptionHandle AddPropertyChanged(PropertyChangedCallback callback, engine::SubscriptionKey key = {}) {
+    engine::SubscriptionHandle SubscribePropertyChanged(PropertyChangedCallback callback,
+                                                        engine::SubscriptionKey key = {}) {
         return PropertyChangedSubscribers().Add(std::move(callback), key);
     }
     template <class T>
-    engine::SubscriptionHandle AddPropertyChanged(T* owner, PropertyChangedEvent::Method<T> method) {
+    engine::SubscriptionHandle SubscribePropertyChanged(T* owner, PropertyChangedEvent::Method<T> method) {
         return PropertyChangedSubscribers().Add(owner, method);
     }
 
-    bool RemovePropertyChanged(engine::SubscriptionHandle handle) { return PropertyChangedSubscribers().Remove(handle); }
+    bool UnsubscribePropertyChanged(engine::SubscriptionHandle handle) {
+        return PropertyChangedSubscribers().Remove(handle);
+    }
     // One subscription of the callback the key names (which one: see BindingEvent).
-    bool RemovePropertyChanged(const engine::SubscriptionKey& key) { return PropertyChangedSubscribers().Remove(key); }
+    bool UnsubscribePropertyChanged(const engine::SubscriptionKey& key) {
+        return PropertyChangedSubscribers().Remove(key);
+    }
     template <class T>
-    bool RemovePropertyChanged(T* owner, PropertyChangedEvent::Method<T> method) {
+    bool UnsubscribePropertyChanged(T* owner, PropertyChangedEvent::Method<T> method) {
         return PropertyChangedSubscribers().Remove(owner, method);
     }
 

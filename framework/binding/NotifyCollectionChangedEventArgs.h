@@ -8,10 +8,12 @@
 // - (action, items): Add or Move (new items) or Remove (old items).
 // - (action, newItem, oldItem): Replace only.
 // The items are views (see ChangedItems): the arguments are valid during the notification only.
+// A subscriber by name (engine::EventInfo) gets them boxed in a value, under the same rule.
 
 #include <type_traits>
 
 #include "engine/core/Error.h"
+#include "engine/core/TypeBuilder.h"
 #include "framework/binding/ChangedItems.h"
 #include "framework/binding/NotifyCollectionChangedAction.h"
 
@@ -38,6 +40,9 @@ public:
     const ChangedItems& NewItems() const { return newItems_; }
     const ChangedItems& OldItems() const { return oldItems_; }
 
+    // The same action over the same views.
+    bool operator==(const NotifyCollectionChangedEventArgs&) const = default;
+
 private:
     struct Single {};
     NotifyCollectionChangedEventArgs(Action action, ChangedItems item, Single);
@@ -47,5 +52,6 @@ private:
     ChangedItems newItems_;
     ChangedItems oldItems_;
 };
+ENGINE_VALUE_TYPE(NotifyCollectionChangedEventArgs)
 
 }  // namespace Vantor

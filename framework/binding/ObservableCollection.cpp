@@ -10,6 +10,8 @@ ENGINE_REGISTER(ObservableCollection)
 
 void ObservableCollection::Describe(engine::TypeBuilder<ObservableCollection>& t) {
     t.Property("Count", [](const ObservableCollection& collection) { return static_cast<int32_t>(collection.Count()); });
+    t.Event("CollectionChanged", &ObservableCollection::collectionChanged_);
+    t.Event("PropertyChanged", &ObservableCollection::propertyChanged_);
 }
 
 void ObservableCollection::RaiseCollectionChanged(const NotifyCollectionChangedEventArgs& e) {

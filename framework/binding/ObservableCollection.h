@@ -2,7 +2,8 @@
 // ObservableCollection: the base of ObservableList and ObservableDictionary. It owns their two
 // events (the collection change and the property change of their own properties, "Count" and
 // the dictionary's "Item[]", "Keys", "Values"), the IsNotifying switch, and the reflected
-// property "Count" that bindings read by name.
+// property "Count" that bindings read by name; its type table lists the events as
+// "CollectionChanged" and "PropertyChanged".
 //
 // While IsNotifying is false the collection change is not raised; property changes still are.
 // Both events remove a callback's last subscription (RemoveMatch::Last). With no subscriber a

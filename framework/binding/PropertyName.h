@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/TypeInfo.h"
+
 namespace Vantor {
 
 class PropertyName {
@@ -42,3 +44,13 @@ private:
 };
 
 }  // namespace Vantor
+
+namespace engine {
+
+// A subscriber by name (EventInfo) gets the text, or null for all properties.
+template <>
+struct EventArgument<Vantor::PropertyName> {
+    static Value ToValue(Vantor::PropertyName name) { return name ? Value(*name) : Value(); }
+};
+
+}  // namespace engine

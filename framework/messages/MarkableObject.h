@@ -24,9 +24,6 @@ public:
     std::int32_t DirtyFlags() const override { return dirtyFlags_; }
     void SetDirtyFlags(std::int32_t flags) override { dirtyFlags_ = flags; }
 
-    // Keeps the reflective SetProperty(name, value) of engine::Object visible beside these.
-    using engine::Object::SetProperty;
-
 protected:
     MarkableObject() = default;
 

@@ -4,4 +4,8 @@ namespace Vantor {
 
 ENGINE_REGISTER(MessageRecord)
 
+void MessageRecord::Describe(engine::TypeBuilder<MessageRecord>& t) {
+    t.Event("PropertyChanged", &MessageRecord::propertyChanged_);
+}
+
 }  // namespace Vantor

@@ -70,6 +70,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
 #include "framework/binding/INotifyPropertyChanged.h"
+#include "framework/binding/PropertyNameCheck.h"
 #include "framework/messages/IMessage.h"
 #include "framework/messages/MarkableObject.h"
 #include "framework/messages/RecordCodec.h"
@@ -97,7 +98,10 @@ public:
 protected:
     MessageRecord() = default;
 
-    void NotifyPropertyChanged(PropertyName propertyName) { propertyChanged_.Invoke(*this, propertyName); }
+    void NotifyPropertyChanged(PropertyName propertyName) {
+        PropertyNameCheck::Check(*this, propertyName);
+        propertyChanged_.Invoke(*this, propertyName);
+    }
 
     // A field's setter: fieldIndex is the field's bit, or negative for a field off the wire.
     template <class T, class U>
@@ -111,6 +115,7 @@ protected:
     }
 
 private:
+    static void Describe(engine::TypeBuilder<MessageRecord>& t);
     PropertyChangedEvent& PropertyChangedSubscribers() final { return propertyChanged_; }
 
     PropertyChangedEvent propertyChanged_{RemoveMatch::Last};

@@ -14,7 +14,7 @@ void RecordingBinding::Bind(engine::Object& source) {
     source_ = &source;
     journal_->push_back(name_ + " bound");
     if (auto* notifier = dynamic_cast<Vantor::INotifyPropertyChanged*>(source_)) {
-        notifier->AddPropertyChanged(this, &RecordingBinding::OnSourceChanged);
+        notifier->SubscribePropertyChanged(this, &RecordingBinding::OnSourceChanged);
     }
     Push();
 }
@@ -22,7 +22,7 @@ void RecordingBinding::Bind(engine::Object& source) {
 void RecordingBinding::Unbind() {
     if (!source_) return;
     if (auto* notifier = dynamic_cast<Vantor::INotifyPropertyChanged*>(source_)) {
-        notifier->RemovePropertyChanged(this, &RecordingBinding::OnSourceChanged);
+        notifier->UnsubscribePropertyChanged(this, &RecordingBinding::OnSourceChanged);
     }
     source_ = nullptr;
     journal_->push_back(name_ + " unbound");
@@ -36,6 +36,6 @@ void RecordingBinding::OnSourceChanged(engine::Object& sender, Vantor::PropertyN
     if (!propertyName || *propertyName == property_) Push();
 }
 
-void RecordingBinding::Push() { journal_->push_back(name_ + "=" + source_->GetProperty(property_).ToString()); }
+void RecordingBinding::Push() { journal_->push_back(name_ + "=" + source_->GetPropertyValue(property_).ToString()); }
 
 }  // namespace testsupport

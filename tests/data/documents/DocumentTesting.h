@@ -72,7 +72,7 @@ inline std::vector<std::string> Keys(const Vantor::JsonNode& object) {
 class NameLog {
 public:
     explicit NameLog(Vantor::INotifyPropertyChanged& source) {
-        source.AddPropertyChanged([this](engine::Object&, Vantor::PropertyName name) {
+        source.SubscribePropertyChanged([this](engine::Object&, Vantor::PropertyName name) {
             names.emplace_back(name.value_or("<all>"));
         });
     }
@@ -87,7 +87,8 @@ template <class Dictionary>
 class ChangeLog {
 public:
     explicit ChangeLog(Dictionary& dictionary) {
-        dictionary.AddCollectionChanged([this](engine::Object&, const Vantor::NotifyCollectionChangedEventArgs& e) {
+        dictionary.SubscribeCollectionChanged([this](engine::Object&,
+                                                     const Vantor::NotifyCollectionChangedEventArgs& e) {
             using Pair = typename Dictionary::Pair;
             for (const Pair& pair : e.OldItems().template As<Pair>()) entries.push_back("-" + KeyText(pair.key));
             for (const Pair& pair : e.NewItems().template As<Pair>()) entries.push_back("+" + KeyText(pair.key));

@@ -35,23 +35,23 @@ using testing::ElementsAre;
 
 TEST(List, AListFieldReadsAsACollectionAndIsWrittenByCopyingConvertedItems) {
     Route route;
-    const engine::Value read = route.GetProperty("delays");
+    const engine::Value read = route.GetPropertyValue("delays");
     ASSERT_EQ(read.Kind(), engine::ValueKind::Collection);
     const engine::Collection* collection = read.As<engine::Collection*>();
     ASSERT_EQ(collection, &route.delays);
     EXPECT_EQ(collection->At(1), engine::Value(1.0));
 
     engine::List<int> source{3, 4, 5};
-    route.SetProperty("delays", engine::Value(&source));
+    route.SetPropertyValue("delays", engine::Value(&source));
     EXPECT_THAT(route.delays.Items(), ElementsAre(3.0, 4.0, 5.0));
 
     engine::List<std::string> names{"Hop", "Walk"};
-    route.SetProperty("steps", engine::Value(&names));
+    route.SetPropertyValue("steps", engine::Value(&names));
     EXPECT_THAT(route.steps.Items(), ElementsAre(Step::Hop, Step::Walk));
 
-    route.SetProperty("steps", engine::Value(nullptr));
+    route.SetPropertyValue("steps", engine::Value(nullptr));
     EXPECT_TRUE(route.steps.empty());
-    route.SetProperty("delays", route.GetProperty("delays"));  // itself: unchanged
+    route.SetPropertyValue("delays", route.GetPropertyValue("delays"));  // itself: unchanged
     EXPECT_EQ(route.delays.size(), 3u);
 }
 

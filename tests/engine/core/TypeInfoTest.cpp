@@ -1,7 +1,9 @@
 #include "engine/core/TypeInfo.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ public:
     void SetSpeed(float speed) { speed_ = speed < 0 ? 0 : speed; }
     int Legs() const { return 4; }
 
+    engine::Event<float, Gait> Ran;
+
 protected:
     std::string name_ = "animal";
 
@@ -30,6 +34,7 @@ private:
         t.Property("speed", &Animal::Speed, &Animal::SetSpeed);
         t.Property("legs", &Animal::Legs);
         t.Field("name", &Animal::name_).Meta("order", 1).Meta("json", "Name");
+        t.Event("Ran", &Animal::Ran);
     }
     float speed_ = 1;
 };
@@ -40,13 +45,16 @@ class Dog : public Animal {
 public:
     Gait gait = Gait::Walk;
     engine::Ref<Animal> friend_;
+    engine::Event<const std::string&, Animal&>& Barked() { return barked_; }
 
 private:
     static void Describe(engine::TypeBuilder<Dog>& t) {
         t.Field("gait", &Dog::gait);
         t.Field("friend", &Dog::friend_);
         t.Property("shout", [](const Dog& d) { return d.name_ + "!"; });
+        t.Event("Barked", &Dog::Barked);
     }
+    engine::Event<const std::string&, Animal&> barked_;
 };
 ENGINE_REGISTER(Dog)
 
@@ -87,21 +95,21 @@ using namespace typeinfotest;
 TEST(TypeInfo, PropertiesByNameThroughTheBaseChain) {
     Dog dog;
     engine::Object& object = dog;
-    object.SetProperty("speed", 3.5);  // declared on Animal, set on a Dog through Object
-    object.SetProperty("name", "rex");
-    object.SetProperty("gait", "Run");
+    object.SetPropertyValue("speed", 3.5);  // declared on Animal, set on a Dog through Object
+    object.SetPropertyValue("name", "rex");
+    object.SetPropertyValue("gait", "Run");
     EXPECT_EQ(dog.Speed(), 3.5f);
-    EXPECT_EQ(object.GetProperty("name"), Value("rex"));
-    EXPECT_EQ(object.GetProperty("shout"), Value("rex!"));
+    EXPECT_EQ(object.GetPropertyValue("name"), Value("rex"));
+    EXPECT_EQ(object.GetPropertyValue("shout"), Value("rex!"));
     EXPECT_EQ(dog.gait, Gait::Run);
-    EXPECT_EQ(object.GetProperty("legs"), Value(4));
+    EXPECT_EQ(object.GetPropertyValue("legs"), Value(4));
 
-    object.SetProperty("speed", -1);  // the setter runs, with its rules
+    object.SetPropertyValue("speed", -1);  // the setter runs, with its rules
     EXPECT_EQ(dog.Speed(), 0.0f);
 
-    EXPECT_THROW(object.SetProperty("legs", 3), engine::InvalidOperationError);
-    EXPECT_THROW(object.SetProperty("speed", "fast"), engine::InvalidCastError);
-    EXPECT_THROW(object.GetProperty("wings"), engine::ArgumentError);
+    EXPECT_THROW(object.SetPropertyValue("legs", 3), engine::InvalidOperationError);
+    EXPECT_THROW(object.SetPropertyValue("speed", "fast"), engine::InvalidCastError);
+    EXPECT_THROW(object.GetPropertyValue("wings"), engine::ArgumentError);
 }
 
 TEST(TypeInfo, PropertyTablesDescribeTypesAndCarryMetadata) {
@@ -169,12 +177,64 @@ TEST(TypeInfo, IsAFollowsTheBaseChain) {
     EXPECT_EQ(engine::ObjectCast<Wolf>(object), nullptr);
 }
 
+TEST(TypeInfoEvents, SubscribersByNameGetTheArgumentsAsValuesInTheirTurn) {
+    Dog dog;
+    Animal pal;
+    engine::Object& object = dog;
+    std::vector<std::vector<Value>> heard;
+    const auto record = [&](std::span<const Value> arguments) {
+        heard.emplace_back(arguments.begin(), arguments.end());
+    };
+
+    dog.Barked().Subscribe([&](const std::string&, Animal&) { heard.push_back({Value("typed before")}); });
+    const engine::SubscriptionHandle barked = object.SubscribeEvent("Barked", record);
+    dog.Barked().Subscribe([&](const std::string&, Animal&) { heard.push_back({Value("typed after")}); });
+    const engine::SubscriptionHandle ran = object.SubscribeEvent("Ran", record);  // declared on Animal
+    EXPECT_EQ(&Dog::StaticType().FindEvent("Ran")->Owner(), &Animal::StaticType());
+
+    dog.Barked().Raise("woof", pal);
+    dog.Ran.Raise(2.5f, Gait::Run);
+    EXPECT_EQ(heard, (std::vector<std::vector<Value>>{
+                         {Value("typed before")}, {Value("woof"), Value(&pal)}, {Value("typed after")},
+                         {Value(2.5f), Value(Gait::Run)}}));
+
+    EXPECT_TRUE(object.UnsubscribeEvent("Barked", barked));
+    EXPECT_FALSE(object.UnsubscribeEvent("Barked", barked));
+    EXPECT_FALSE(object.UnsubscribeEvent("Barked", ran)) << "a handle of another event removes nothing";
+    EXPECT_TRUE(object.UnsubscribeEvent("Ran", ran));
+    heard.clear();
+    dog.Barked().Raise("woof", pal);
+    dog.Ran.Raise(1.0f, Gait::Walk);
+    EXPECT_EQ(heard, (std::vector<std::vector<Value>>{{Value("typed before")}, {Value("typed after")}}));
+    EXPECT_TRUE(dog.Ran.IsEmpty());
+}
+
+TEST(TypeInfoEvents, AnEventThatIsNotThereIsAnArgumentErrorNamingTypeAndEvent) {
+    using testing::StrEq;
+    using testing::ThrowsMessage;
+    Dog dog;
+    Animal animal;
+    const engine::EventHandler ignore = [](std::span<const Value>) {};
+    EXPECT_THAT([&] { dog.SubscribeEvent("Meowed", ignore); },
+                ThrowsMessage<engine::ArgumentError>(StrEq("Type Dog has no event Meowed")));
+    EXPECT_THAT([&] { dog.UnsubscribeEvent("Meowed", engine::SubscriptionHandle(1)); },
+                ThrowsMessage<engine::ArgumentError>(StrEq("Type Dog has no event Meowed")));
+    EXPECT_THAT([&] { animal.SubscribeEvent("Barked", ignore); },
+                ThrowsMessage<engine::ArgumentError>(StrEq("Type Animal has no event Barked")));
+    EXPECT_EQ(Animal::StaticType().FindEvent("Barked"), nullptr);
+
+    const engine::EventInfo& barked = *Dog::StaticType().FindEvent("Barked");
+    EXPECT_THROW(barked.Subscribe(animal, ignore), engine::ArgumentError) << "not a Dog";
+    EXPECT_THROW(dog.SubscribeEvent("Barked", nullptr), engine::ArgumentNullError);
+    EXPECT_TRUE(dog.Barked().IsEmpty());
+}
+
 TEST(TypeRegistry, CreatesRegisteredClassesByName) {
     std::unique_ptr<engine::Object> created = TypeRegistry::Global().Create("Dog");
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(&created->GetType(), &Dog::StaticType());
-    created->SetProperty("name", "fido");
-    EXPECT_EQ(created->GetProperty("shout"), Value("fido!"));
+    created->SetPropertyValue("name", "fido");
+    EXPECT_EQ(created->GetPropertyValue("shout"), Value("fido!"));
 
     EXPECT_NE(TypeRegistry::Global().Find("Wolf"), nullptr);
     EXPECT_FALSE(TypeRegistry::Global().Find("Wolf")->CanCreate());

@@ -127,14 +127,14 @@ TEST_F(SceneObjectTest, FindsComponentsUpAndDownWithInactiveOnRequest) {
 
 TEST_F(SceneObjectTest, AttachByTypeNameThenSetFieldsByName) {
     engine::Component& made = root.Attach("BoldLabel");
-    made.SetProperty("text", "hello");
-    made.SetProperty("size", 20);
-    made.SetProperty("target", &root);
+    made.SetPropertyValue("text", "hello");
+    made.SetPropertyValue("size", 20);
+    made.SetPropertyValue("target", &root);
     auto& label = static_cast<BoldLabel&>(made);
     EXPECT_EQ(label.text, "hello");
     EXPECT_EQ(label.size, 20.0f);
     EXPECT_EQ(label.target.Get(), &root);
-    EXPECT_THROW(made.SetProperty("buddy", &root), engine::InvalidCastError);  // a SceneObject is no Label
+    EXPECT_THROW(made.SetPropertyValue("buddy", &root), engine::InvalidCastError);  // a SceneObject is no Label
     EXPECT_THROW(root.Attach("Unicorn"), engine::ArgumentError);
     EXPECT_THROW(root.Attach("SceneObject"), engine::ArgumentError);
 }

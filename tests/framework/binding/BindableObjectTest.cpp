@@ -11,6 +11,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/Value.h"
+#include "framework/binding/PropertyNameCheck.h"
 
 namespace {
 
@@ -23,8 +24,11 @@ public:
 
     int32_t Level() const { return level_; }
     bool SetLevel(int32_t level) { return SetProperty(level_, level, "Level"); }
+    float Speed() const { return speed_; }
     bool SetSpeed(float speed) { return SetProperty(speed_, speed, "Speed"); }
+    const std::optional<std::string>& Nickname() const { return nickname_; }
     bool SetNickname(std::optional<std::string> nickname) { return SetProperty(nickname_, std::move(nickname), "Nickname"); }
+    engine::Object* Partner() const { return partner_; }
     bool SetPartner(engine::Object* partner) { return SetProperty(partner_, partner, "Partner"); }
     const std::string& Title() const { return title_; }
     // Stores through a callback that decorates the value, so the test sees who wrote it.
@@ -38,6 +42,9 @@ public:
 private:
     static void Describe(engine::TypeBuilder<Profile>& t) {
         t.Property("Level", &Profile::Level, &Profile::SetLevel);
+        t.Property("Speed", &Profile::Speed);
+        t.Property("Nickname", &Profile::Nickname);
+        t.Property("Partner", &Profile::Partner);
         t.Property("Title", &Profile::Title);
     }
 
@@ -52,7 +59,7 @@ ENGINE_REGISTER(Profile)
 // "<name>" for each notification, "<all>" for a null name.
 struct Heard {
     explicit Heard(Profile& profile) {
-        profile.AddPropertyChanged([this, &profile](engine::Object& sender, PropertyName name) {
+        profile.SubscribePropertyChanged([this, &profile](engine::Object& sender, PropertyName name) {
             EXPECT_EQ(&sender, &profile);
             names.push_back(name ? std::string(*name) : "<all>");
         });
@@ -102,6 +109,8 @@ TEST(BindableObject, UpdateCallbackStoresInPlaceOfTheDirectWrite) {
 }
 
 TEST(BindableObject, AllPropertiesIsANullNameAndDiffersFromAnEmptyOne) {
+    // An empty name is no property: the name check, on in debug builds, would refuse it.
+    const Vantor::PropertyNameCheck::Scope unchecked(false);
     Profile profile;
     Heard heard(profile);
     profile.RaiseAll();
@@ -117,9 +126,9 @@ TEST(BindableObject, AllPropertiesIsANullNameAndDiffersFromAnEmptyOne) {
 TEST(BindableObject, ReflectiveSetGoesThroughTheNotifyingSetter) {
     Profile profile;
     Heard heard(profile);
-    profile.engine::Object::SetProperty("Level", engine::Value(int32_t{9}));
-    profile.SetProperty("Level", engine::Value(int32_t{9}));
-    EXPECT_EQ(profile.GetProperty("Level"), engine::Value(int32_t{9}));
+    profile.SetPropertyValue("Level", engine::Value(int32_t{9}));
+    profile.SetPropertyValue("Level", engine::Value(int32_t{9}));  // equal: raises nothing
+    EXPECT_EQ(profile.GetPropertyValue("Level"), engine::Value(int32_t{9}));
     EXPECT_EQ(heard.names, (std::vector<std::string>{"Level"}));
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,12 @@ class Plain : public Vantor::BindableObject {
     ENGINE_OBJECT(Plain, Vantor::BindableObject)
 public:
     Plain() = default;
+    int32_t X() const { return 0; }
     void Raise() { NotifyPropertyChanged("X"); }
+    void RaiseAll() { NotifyAllPropertiesChanged(); }
+
+private:
+    static void Describe(engine::TypeBuilder<Plain>& t) { t.Property("X", &Plain::X); }
 };
 ENGINE_REGISTER(Plain)
 
@@ -48,23 +54,23 @@ TEST(BindingEvent, RemovingACallbackByItsKeyKeepsTheSurvivorsInOrder) {
     const Case cases[] = {
         {"bindable source: the first goes",
          [&](Listener& a, Listener& b, Listener& c) {
-             for (Listener* l : {&a, &b, &a, &c}) plain.AddPropertyChanged(l, &Listener::OnProperty);
+             for (Listener* l : {&a, &b, &a, &c}) plain.SubscribePropertyChanged(l, &Listener::OnProperty);
          },
-         [&](Listener& a) { EXPECT_TRUE(plain.RemovePropertyChanged(&a, &Listener::OnProperty)); },
+         [&](Listener& a) { EXPECT_TRUE(plain.UnsubscribePropertyChanged(&a, &Listener::OnProperty)); },
          [&] { plain.Raise(); },
          {"b", "a", "c"}},
         {"collection property change: the last goes",
          [&](Listener& a, Listener& b, Listener& c) {
-             for (Listener* l : {&a, &b, &a, &c}) list.AddPropertyChanged(l, &Listener::OnProperty);
+             for (Listener* l : {&a, &b, &a, &c}) list.SubscribePropertyChanged(l, &Listener::OnProperty);
          },
-         [&](Listener& a) { EXPECT_TRUE(list.RemovePropertyChanged(&a, &Listener::OnProperty)); },
+         [&](Listener& a) { EXPECT_TRUE(list.UnsubscribePropertyChanged(&a, &Listener::OnProperty)); },
          [&] { list.NotifyCollectionMove(); },
          {"a", "b", "c"}},
         {"collection change: the last goes",
          [&](Listener& a, Listener& b, Listener& c) {
-             for (Listener* l : {&a, &b, &a, &c}) list.AddCollectionChanged(l, &Listener::OnCollection);
+             for (Listener* l : {&a, &b, &a, &c}) list.SubscribeCollectionChanged(l, &Listener::OnCollection);
          },
-         [&](Listener& a) { EXPECT_TRUE(list.RemoveCollectionChanged(&a, &Listener::OnCollection)); },
+         [&](Listener& a) { EXPECT_TRUE(list.UnsubscribeCollectionChanged(&a, &Listener::OnCollection)); },
          [&] { list.NotifyCollectionReset(); },
          {"a", "b", "c"}},
     };
@@ -83,12 +89,57 @@ TEST(BindingEvent, RemovingACallbackByItsKeyKeepsTheSurvivorsInOrder) {
         c.raise();
         EXPECT_EQ(heard, (std::vector<std::string>{"b", "c"})) << c.source;
         // Leave no listener behind for the next case's raise.
-        list.RemovePropertyChanged(&b, &Listener::OnProperty);
-        list.RemovePropertyChanged(&cc, &Listener::OnProperty);
-        list.RemoveCollectionChanged(&b, &Listener::OnCollection);
-        list.RemoveCollectionChanged(&cc, &Listener::OnCollection);
-        plain.RemovePropertyChanged(&b, &Listener::OnProperty);
-        plain.RemovePropertyChanged(&cc, &Listener::OnProperty);
+        list.UnsubscribePropertyChanged(&b, &Listener::OnProperty);
+        list.UnsubscribePropertyChanged(&cc, &Listener::OnProperty);
+        list.UnsubscribeCollectionChanged(&b, &Listener::OnCollection);
+        list.UnsubscribeCollectionChanged(&cc, &Listener::OnCollection);
+        plain.UnsubscribePropertyChanged(&b, &Listener::OnProperty);
+        plain.UnsubscribePropertyChanged(&cc, &Listener::OnProperty);
+    }
+}
+
+// Each notifier lists its events in its type table, where a scene or a binder finds them by name;
+// a subscriber by name hears the same notifications as a typed one, as values.
+TEST(BindingEvent, NotifiersListTheirEventsByName) {
+    struct Case {
+        const char* what;
+        engine::Object& sender;
+        const char* event;
+        std::function<void()> raise;
+        std::vector<std::string> heard;
+    };
+    Plain plain;
+    Vantor::ObservableList<int32_t> list;
+    const Case cases[] = {
+        {"a bindable source's property", plain, "PropertyChanged", [&] { plain.Raise(); }, {"the source", "\"X\""}},
+        {"a bindable source's all properties", plain, "PropertyChanged", [&] { plain.RaiseAll(); },
+         {"the source", "null"}},
+        {"a collection's own property", list, "PropertyChanged", [&] { list.Add(1); },
+         {"the collection", "\"Count\""}},
+        {"a collection's change", list, "CollectionChanged", [&] { list.Add(2); }, {"the collection", "Add 2"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> heard;
+        const engine::SubscriptionHandle handle =
+            c.sender.SubscribeEvent(c.event, [&](std::span<const engine::Value> arguments) {
+                for (const engine::Value& argument : arguments) {
+                    if (argument.TryGet<engine::Object*>() == &c.sender) {
+                        const bool collection = argument.Kind() == engine::ValueKind::Collection;
+                        heard.push_back(collection ? "the collection" : "the source");
+                    } else if (const auto change = argument.TryGet<NotifyCollectionChangedEventArgs>()) {
+                        heard.push_back(std::string(ToString(change->GetAction())) + " " +
+                                        change->NewItems().At(0).ToString());
+                    } else {
+                        heard.push_back(argument.ToString());
+                    }
+                }
+            });
+        c.raise();
+        EXPECT_EQ(heard, c.heard) << c.what;
+        EXPECT_TRUE(c.sender.UnsubscribeEvent(c.event, handle)) << c.what;
+        heard.clear();
+        c.raise();
+        EXPECT_TRUE(heard.empty()) << c.what;
     }
 }
 

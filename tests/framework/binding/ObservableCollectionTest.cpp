@@ -70,13 +70,14 @@ struct Observed {
 
     Observed() {
         auto property = [this](engine::Object&, PropertyName name) { journal.push_back(std::string(name.value_or("<all>"))); };
-        list.AddPropertyChanged(property);
-        dictionary.AddPropertyChanged(property);
-        list.AddCollectionChanged([this](engine::Object& sender, const NotifyCollectionChangedEventArgs& e) {
+        list.SubscribePropertyChanged(property);
+        dictionary.SubscribePropertyChanged(property);
+        list.SubscribeCollectionChanged([this](engine::Object& sender, const NotifyCollectionChangedEventArgs& e) {
             EXPECT_EQ(&sender, &list);
             journal.push_back(Describe<std::string>(e));
         });
-        dictionary.AddCollectionChanged([this](engine::Object& sender, const NotifyCollectionChangedEventArgs& e) {
+        dictionary.SubscribeCollectionChanged([this](engine::Object& sender,
+                                                     const NotifyCollectionChangedEventArgs& e) {
             EXPECT_EQ(&sender, &dictionary);
             journal.push_back(Describe<Entry>(e));
         });
@@ -234,14 +235,14 @@ TEST(ObservableCollection, NotNotifyingStillRaisesPropertyNames) {
 TEST(ObservableCollection, HandlersMayChangeTheCollectionAgain) {
     Dictionary dictionary;
     std::vector<std::string> heard;
-    dictionary.AddCollectionChanged([&](engine::Object&, const NotifyCollectionChangedEventArgs& e) {
+    dictionary.SubscribeCollectionChanged([&](engine::Object&, const NotifyCollectionChangedEventArgs& e) {
         heard.push_back(Describe<Entry>(e));
         if (e.GetAction() == NotifyCollectionChangedAction::Add && dictionary.ContainsKey("a")) {
             for (int i = 0; i < 40; ++i) dictionary.Set("filler" + std::to_string(i), i);
             dictionary.Remove("a");
         }
     });
-    dictionary.AddCollectionChanged([&](engine::Object&, const NotifyCollectionChangedEventArgs& e) {
+    dictionary.SubscribeCollectionChanged([&](engine::Object&, const NotifyCollectionChangedEventArgs& e) {
         if (e.GetAction() != NotifyCollectionChangedAction::Add || e.NewItems().Count() != 1) return;
         heard.push_back("second " + Describe<Entry>(e));
     });
@@ -254,10 +255,10 @@ TEST(ObservableCollection, HandlersMayChangeTheCollectionAgain) {
 
     List list;
     std::vector<std::string> listHeard;
-    list.AddCollectionChanged([&](engine::Object&, const NotifyCollectionChangedEventArgs& e) {
+    list.SubscribeCollectionChanged([&](engine::Object&, const NotifyCollectionChangedEventArgs& e) {
         if (e.GetAction() == NotifyCollectionChangedAction::Move) list.AddRange(std::vector<std::string>(50, "x"));
     });
-    list.AddCollectionChanged(
+    list.SubscribeCollectionChanged(
         [&](engine::Object&, const NotifyCollectionChangedEventArgs& e) { listHeard.push_back(Describe<std::string>(e)); });
     list.AddRange({"b", "a"});
     list.Sort();
@@ -292,13 +293,13 @@ TEST(ObservableCollection, DynamicFormsForBindings) {
     list.AddRange({"a", "b"});
     EXPECT_EQ(list.At(1), engine::Value("b"));
     EXPECT_THROW(list.At(2), engine::ArgumentError);
-    EXPECT_EQ(list.GetProperty("Count"), engine::Value(int32_t{2}));
+    EXPECT_EQ(list.GetPropertyValue("Count"), engine::Value(int32_t{2}));
     EXPECT_THROW(list.RemoveRange(1, 2), engine::ArgumentError);
     EXPECT_THROW(list.Insert(3, "c"), engine::ArgumentError);
 
     Shelf shelf;
     shelf.Books()->Add("atlas");
-    const engine::Value books = shelf.GetProperty("Books");
+    const engine::Value books = shelf.GetPropertyValue("Books");
     ASSERT_EQ(books.Kind(), engine::ValueKind::Collection);
     engine::Collection* collection = books.As<engine::Collection*>();
     ASSERT_EQ(collection, shelf.Books());
@@ -307,7 +308,7 @@ TEST(ObservableCollection, DynamicFormsForBindings) {
     ASSERT_NE(notifier, nullptr) << "a binding that knows no item type still subscribes";
 
     std::vector<engine::Value> seen;
-    list.AddCollectionChanged([&](engine::Object&, const NotifyCollectionChangedEventArgs& e) {
+    list.SubscribeCollectionChanged([&](engine::Object&, const NotifyCollectionChangedEventArgs& e) {
         for (size_t i = 0; i < e.NewItems().Count(); ++i) seen.push_back(e.NewItems().At(i));
         EXPECT_THROW(e.NewItems().As<int>(), engine::InvalidCastError);
     });

@@ -190,7 +190,8 @@ TEST(JsonExtension, ObservableCollectionsReadAndWriteLikePlainOnes) {
     constexpr const char* json = R"({"Tags":["a","b"],"Pages":{"3":{"number":30,"note":"n"}}})";
     JsonObservedBook book;
     int changes = 0;
-    book.pages.AddCollectionChanged([&](engine::Object&, const Vantor::NotifyCollectionChangedEventArgs&) { ++changes; });
+    book.pages.SubscribeCollectionChanged(
+        [&](engine::Object&, const Vantor::NotifyCollectionChangedEventArgs&) { ++changes; });
     JsonExtension::PopulateFromJson(book, json);
     EXPECT_EQ(book.tags.Count(), 2u);
     EXPECT_EQ(book.pages.Get(3)->number, 30);

@@ -205,7 +205,7 @@ TEST(DictionaryDelta, AnObservedChangeArrivesAsRemovalThenAddition) {
     pair.server.Add("Travel", -1);
     pair.Send();
     std::vector<Vantor::NotifyCollectionChangedAction> actions;
-    pair.client.AddCollectionChanged([&](engine::Object&, const Vantor::NotifyCollectionChangedEventArgs& e) {
+    pair.client.SubscribeCollectionChanged([&](engine::Object&, const Vantor::NotifyCollectionChangedEventArgs& e) {
         actions.push_back(e.GetAction());
     });
     pair.server.Set("Travel", 0);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ using Vantor::MessageBuffer;
 class NameRecorder {
 public:
     explicit NameRecorder(Vantor::INotifyPropertyChanged& source) {
-        source.AddPropertyChanged([this](engine::Object&, Vantor::PropertyName name) {
+        source.SubscribePropertyChanged([this](engine::Object&, Vantor::PropertyName name) {
             names.emplace_back(name.value_or("<all>"));
         });
     }
@@ -223,12 +224,16 @@ TEST(MessageRecord, PropertiesFollowTheListAndGoThroughTheSetters) {
 
     ProfileRecord profile;
     NameRecorder recorder(profile);
-    profile.SetProperty("Gold", engine::Value(9));
+    std::vector<engine::Value> heardByName;
+    profile.SubscribeEvent("PropertyChanged",
+                           [&](std::span<const engine::Value> arguments) { heardByName.push_back(arguments[1]); });
+    profile.SetPropertyValue("Gold", engine::Value(9));
     EXPECT_EQ(profile.Gold(), 9);
     EXPECT_EQ(profile.DirtyFlags(), 0b10);
     EXPECT_EQ(recorder.names, (std::vector<std::string>{"Gold"}));
-    EXPECT_EQ(profile.GetProperty("NpcAction").As<CompanionRecord*>(), &profile.NpcAction());
-    EXPECT_EQ(profile.GetProperty("UserID"), engine::Value());
+    EXPECT_EQ(heardByName, (std::vector<engine::Value>{engine::Value("Gold")}));
+    EXPECT_EQ(profile.GetPropertyValue("NpcAction").As<CompanionRecord*>(), &profile.NpcAction());
+    EXPECT_EQ(profile.GetPropertyValue("UserID"), engine::Value());
 }
 
 TEST(MessageRecord, ANestedRecordIsReplacedWithoutAMarkAndNeverByNull) {

@@ -85,7 +85,7 @@ TEST_F(TimeControllerTest, RefusesFactorsTheClockCannotTake) {
 }
 
 TEST_F(TimeControllerTest, EnableDebugIsSceneData) {
-    controller.SetProperty("enableDebug", engine::Value(true));
+    controller.SetPropertyValue("enableDebug", engine::Value(true));
     EXPECT_TRUE(controller.EnableDebug());
 }
 

@@ -26,10 +26,10 @@ TEST(BezierCurvy, RunsFromP0ToP1AlongTheHandles) {
 
 TEST(BezierCurvy, HandlesAreSceneData) {
     BezierCurvy curve;
-    curve.SetProperty("handleIn", engine::Value(Vector3{1, 2, 3}));
-    curve.SetProperty("handleInScale", engine::Value(0.5f));
-    EXPECT_EQ(curve.GetProperty("handleIn"), engine::Value(Vector3{1, 2, 3}));
-    EXPECT_EQ(curve.GetProperty("handleInScale"), engine::Value(0.5f));
+    curve.SetPropertyValue("handleIn", engine::Value(Vector3{1, 2, 3}));
+    curve.SetPropertyValue("handleInScale", engine::Value(0.5f));
+    EXPECT_EQ(curve.GetPropertyValue("handleIn"), engine::Value(Vector3{1, 2, 3}));
+    EXPECT_EQ(curve.GetPropertyValue("handleInScale"), engine::Value(0.5f));
 }
 
 }  // namespace
