@@ -3,15 +3,21 @@
 //   BM_SaveDocuments/encrypted:0|1   a whole pass of the writer over all five files (backup copy,
 //                                    sealing, temporary file, fsync, rename), run on this thread
 //                                    by UpdateAll; "State.json bytes" is the largest file
-//   BM_Update<Document>              what a rule's save costs the main thread: Update takes one
-//                                    snapshot of the document's JSON text and wakes the writer
-//                                    (held here, so no write runs beside it)
+//   BM_Update<Document>              what a rule's save of an unchanged document costs the main
+//                                    thread: Update brings the document's text up to date and
+//                                    wakes the writer (held here, so no write runs beside it)
+//   BM_UpdateDiary/years/days        the same after a rule changed one line of each of that many
+//                                    days, in a diary of one or five years: the cost follows the
+//                                    days changed, not the length of the diary
+//   BM_UpdateDiaryNewDay/years       the same after a day was added or taken away: the diary's
+//                                    entries are compared again, the new day alone written
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -63,10 +69,14 @@ std::shared_ptr<NoteItem> Line(int32_t index, const char* owner) {
     return line;
 }
 
-// A loaded save whose state holds a year of diary.
+std::string DayKey(int day) {
+    return "2024年" + std::to_string(day / 28 + 1) + "月" + std::to_string(day % 28 + 1) + "日#" + std::to_string(day);
+}
+
+// A loaded save whose state holds years of diary.
 class YearOfDiary {
 public:
-    explicit YearOfDiary(bool encrypted) {
+    explicit YearOfDiary(bool encrypted, int years = 1) {
         std::vector<std::uint8_t> key(32, 0x5A);
         std::vector<std::uint8_t> iv(16, 0xA5);
         DatabaseService::Settings settings;
@@ -77,15 +87,13 @@ public:
         save->Load();
         save->Worker().WaitUntilIdle();
         State& state = *save->FindState();
-        for (int day = 0; day < kDiaryDays; ++day) {
+        for (int day = 0; day < years * kDiaryDays; ++day) {
             auto note = std::make_shared<NoteMessage>();
             for (int i = 0; i < kLinesPerSide; ++i) {
                 note->NoteDic().Add(i, Line(i, "Player"));
                 note->NoteNPCDic().Add(i, Line(i, "Lead"));
             }
-            state.Notes().Add("2024年" + std::to_string(day / 28 + 1) + "月" + std::to_string(day % 28 + 1) + "日#" +
-                                  std::to_string(day),
-                              note);
+            state.Notes().Add(DayKey(day), note);
         }
         save->UpdateAll();
     }
@@ -115,11 +123,60 @@ void BM_Update(benchmark::State& state, Document& (*document)(DatabaseService&))
     year.save->Worker().Release();
 }
 BENCHMARK_CAPTURE(BM_Update, State, +[](DatabaseService& s) -> State& { return *s.FindState(); })
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Update, Player, +[](DatabaseService& s) -> Player& { return *s.FindPlayer(); })
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Update, Inventory, +[](DatabaseService& s) -> Inventory& { return *s.FindInventory(); })
     ->Unit(benchmark::kMicrosecond);
+
+// Each round, an edit of the state of a save with years of diary, then its Update.
+void RunStateEdits(benchmark::State& state, int years, const std::function<void(State&, int round)>& edit) {
+    YearOfDiary year(true, years);
+    year.save->Worker().Hold();
+    State& document = *year.save->FindState();
+    year.save->Update(document);
+    int round = 0;
+    for (auto _ : state) {
+        edit(document, ++round);
+        year.save->Update(document);
+    }
+    year.save->Worker().Release();
+}
+
+// A rule's edit of a day: one line rewritten, and the day's UpdateFlag counted up.
+void BM_UpdateDiary(benchmark::State& state) {
+    const std::string texts[] = {"今天和她一起去了海边。", "今天和她一起去了山上。"};
+    const auto days = static_cast<int>(state.range(1));
+    RunStateEdits(state, static_cast<int>(state.range(0)), [&](State& document, int round) {
+        for (int day = 0; day < days; ++day) {
+            NoteMessage& note = *document.Notes().Get(DayKey(day * 7));
+            note.NoteDic().Get(1)->SetContent(texts[round % 2]);
+            note.SetUpdateFlag(round);
+        }
+    });
+}
+BENCHMARK(BM_UpdateDiary)
+    ->ArgNames({"years", "days"})
+    ->Args({1, 1})
+    ->Args({5, 1})
+    ->Args({1, 10})
+    ->Args({5, 10})
+    ->Unit(benchmark::kMicrosecond);
+
+// A day added, and taken away again at the next round: the diary's dictionary gained or lost an
+// entry, so its entries are walked again (each kept one costs a comparison, not its text).
+void BM_UpdateDiaryNewDay(benchmark::State& state) {
+    RunStateEdits(state, static_cast<int>(state.range(0)), [](State& document, int round) {
+        if (round % 2) {
+            auto note = std::make_shared<NoteMessage>();
+            note->NoteDic().Add(0, Line(0, "Player"));
+            document.Notes().Add("2030年1月1日", note);
+        } else {
+            document.Notes().Remove("2030年1月1日");
+        }
+    });
+}
+BENCHMARK(BM_UpdateDiaryNewDay)->ArgName("years")->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace savebench
 

@@ -42,7 +42,7 @@ endfunction()
 # save writer) is named after THREADED, by its GoogleTest suite (every test in it) or by
 # Suite.Test (that one test), as in
 #   quillan_test_binary(engine THREADED CurlWebClientTest MainThreadQueue)
-#   quillan_test_binary(data THREADED Document.SerialisingUnderTheLockSeesOnlyWholeChanges)
+#   quillan_test_binary(framework THREADED JsonCache.TextOnAnotherThreadIsTheTextOfAWholeRefresh)
 # Those tests carry the label `threaded` besides the folder's, and CI runs them again under
 # ThreadSanitizer: `cmake --build <dir> --target threaded_tests && ctest --test-dir <dir> -L threaded`
 # (threaded_tests builds just the binaries that have such tests). A name that matches no test

@@ -4,24 +4,21 @@
 // rule has changed it, GetMessageBuffer hands out the record's change set for the push. Its JSON
 // form (JsonExtension, FileUtility) is the save file.
 //
-// The save writer's hook. Documents change on the main thread only, and the save writer turns
-// them into JSON on its own thread; the two must exclude each other, so that a file holds the
-// document as it stood between two rule operations and the writer never walks a dictionary that
-// is being changed. A document is a lock for this (lock, unlock, try_lock: usable with
-// std::scoped_lock), and the save service uses it in one of two ways:
-//   - snapshot: take the JSON text on the main thread when the document is flagged, and hand the
-//     text to the writer. Nothing needs locking.
-//   - lock: the writer holds the document's lock while it serialises the document (not while it
-//     seals and writes the bytes), and the main thread holds the lock of every document a rule
-//     operation may change from its first change to its last; the local server takes
-//     std::scoped_lock over the three around each batch of requests and each timer action.
-//     Under this scheme the main thread also holds the lock for anything else that writes into a
-//     document's objects, taking weak references to them included (the JSON walk takes some).
-// Reading a document on the main thread takes no lock. GetMessageBuffer writes only the marks and
-// shadow copies, which the JSON form never reads; it may run while the writer serialises.
+// Threads: documents are changed and read on the main thread only; the save writer never reads
+// a live document. When a rule saves (DatabaseService::Update), the save service brings the
+// document's save text up to date on the main thread and hands the writer only that text. The
+// text is kept from one save to the next and written again only where the document changed:
+// every record and collection below a document reports each real change of its own
+// (ChangeSource.h), whatever its mask says, so pushes and saves may come in any order.
+//
+// The document's own mask. A document is a MarkableObject too, with a mask beside its record's:
+// a forwarding setter that changes a member (a field, a nested record, a dictionary) also marks a
+// bit for that member in the document's mask. The record's mask belongs to the push, which sends
+// and clears it; the document's mask is cleared only by SetDirtyFlags, and neither the push nor
+// the save reads it. It tells whoever cleared it last which of the document's members were set
+// through the document since, whatever pushes came in between.
 
 #include <memory>
-#include <mutex>
 
 #include "framework/messages/IMessage.h"
 #include "framework/messages/MarkableObject.h"
@@ -39,17 +36,10 @@ public:
     // marks it sends and brings the shadow copies up to date.
     std::unique_ptr<Vantor::MessageBuffer> GetMessageBuffer();
 
-    void lock() const { mutex_.lock(); }
-    void unlock() const { mutex_.unlock(); }
-    bool try_lock() const { return mutex_.try_lock(); }
-
 protected:
     Document() = default;
 
     virtual Vantor::IMessage& ChangeTracked() = 0;
-
-private:
-    mutable std::mutex mutex_;
 };
 
 }  // namespace Vantor::Quillan

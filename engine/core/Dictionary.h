@@ -3,7 +3,8 @@
 // reflection as a Collection: the server-side dictionaries of the documents' records and the
 // dictionary members of table rows. K is a number, text or enumeration; V a value a Value holds
 // or std::shared_ptr<C> of an object class C (owned, and shared with a record's shadow copy).
-// Lookups are by hash; removing an entry keeps the order of the others.
+// Lookups are by hash; removing an entry keeps the order of the others. Each change of an entry
+// is reported (ChangeSource.h).
 //
 //     engine::Dictionary<std::string, int32_t> storyIndex;
 //     storyIndex.Set("Travel", -1);
@@ -15,10 +16,12 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/ChangeSource.h"
 #include "engine/core/Collection.h"
 #include "engine/core/CollectionItem.h"
 #include "engine/core/TypeInfo.h"
@@ -29,7 +32,7 @@ namespace engine {
 inline constexpr const char* kDuplicateKeyMessage = "An item with the same key has already been added.";
 
 template <class K, class V>
-class Dictionary final : public Collection {
+class Dictionary final : public Collection, public ChangeSource {
 public:
     using ReflectedBase = Collection;
     static constexpr const char* ReflectedName = "Dictionary";
@@ -53,9 +56,17 @@ public:
         const auto found = index_.find(key);
         return found == index_.end() ? nullptr : &entries_[found->second].value;
     }
-    V* Find(const K& key) {
-        const auto found = index_.find(key);
-        return found == index_.end() ? nullptr : &entries_[found->second].value;
+    // A value to change in place counts as changed when found. An object is changed through its
+    // own setters, so its pointer is handed out read-only: an entry is replaced only with Set.
+    std::conditional_t<CollectionItem<V>::IsObject, const V*, V*> Find(const K& key) {
+        if constexpr (CollectionItem<V>::IsObject) {
+            return std::as_const(*this).Find(key);
+        } else {
+            const auto found = index_.find(key);
+            if (found == index_.end()) return nullptr;
+            ReportChange();
+            return &entries_[found->second].value;
+        }
     }
     // ArgumentError when the key is missing.
     const V& Get(const K& key) const {
@@ -69,8 +80,9 @@ public:
     }
     // Inserts, or replaces the value in place (the entry keeps its position).
     void Set(K key, V value) {
-        if (V* existing = Find(key)) {
-            *existing = std::move(value);
+        if (const auto found = index_.find(key); found != index_.end()) {
+            entries_[found->second].value = std::move(value);
+            ReportChange();
         } else {
             Append(std::move(key), std::move(value));
         }
@@ -82,6 +94,7 @@ public:
         index_.erase(found);
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
         for (size_t i = position; i < entries_.size(); ++i) index_[entries_[i].key] = i;
+        ReportChange();
         return true;
     }
     void Reserve(size_t count) {
@@ -104,8 +117,10 @@ public:
         for (const auto& [key, value] : entries_) visit(CollectionItem<K>::ToValue(key), CollectionItem<V>::ToValue(value));
     }
     void Clear() override {
+        if (entries_.empty()) return;
         entries_.clear();
         index_.clear();
+        ReportChange();
     }
     void AddItem(const Value&) override { throw ArgumentError("a dictionary needs a key: use SetItem"); }
     void SetItem(const Value& key, const Value& item) override {
@@ -123,6 +138,7 @@ private:
     void Append(K key, V value) {
         index_.emplace(key, entries_.size());
         entries_.push_back(Entry{std::move(key), std::move(value)});
+        ReportChange();
     }
 
     std::vector<Entry> entries_;

@@ -11,7 +11,8 @@
 // Value holds other than collections, or std::shared_ptr<C> of an object class C, which the list
 // then owns: such items are made by AddNewItem and filled in place, never copied from values.
 // Typed code uses the list like a vector (Add, Items, range for); the Collection side serves JSON,
-// scenes and bindings.
+// scenes and bindings. Every change is reported (ChangeSource.h); the mutable accessors (Items,
+// the index, begin and end) count as one when they hand out their reference.
 
 #include <cstddef>
 #include <initializer_list>
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ChangeSource.h"
 #include "engine/core/Collection.h"
 #include "engine/core/CollectionItem.h"
 #include "engine/core/Value.h"
@@ -42,7 +44,7 @@ protected:
 };
 
 template <class T>
-class List final : public ListBase {
+class List final : public ListBase, public ChangeSource {
     using Item = CollectionItem<T>;
     static_assert(Item::IsObject || (Item::IsValue && detail::KindOf<T>() != ValueKind::Collection),
                   "list items are values other than collections, or shared objects");
@@ -70,31 +72,42 @@ public:
             }
         }
         items_ = std::move(items);
+        ReportChange();
     }
-    void Clear() override { items_.clear(); }
-    void AddItem(const Value& item) override { items_.push_back(Item::FromValue(item)); }
+    void Clear() override {
+        if (items_.empty()) return;
+        items_.clear();
+        ReportChange();
+    }
+    void AddItem(const Value& item) override { Add(Item::FromValue(item)); }
     void SetItem(const Value&, const Value&) override { throw ArgumentError("a list has no keys: use AddItem"); }
     Value AddNewItem(const Value& key) override {
         if (!key.IsNull()) throw ArgumentError("a list has no keys: AddNewItem takes null");
-        items_.push_back(Item::New());
+        Add(Item::New());
         return Item::ToValue(items_.back());
     }
 
     // Typed access.
-    void Add(T item) { items_.push_back(std::move(item)); }
+    void Add(T item) {
+        items_.push_back(std::move(item));
+        ReportChange();
+    }
     void Insert(size_t index, T item) {
         if (index > items_.size()) FailIndex(index);
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+        ReportChange();
     }
     void RemoveAt(size_t index) {
         if (index >= items_.size()) FailIndex(index);
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+        ReportChange();
     }
     // Removes the first equal item; returns whether there was one.
     bool Remove(const T& item) {
         for (auto it = items_.begin(); it != items_.end(); ++it) {
             if (*it == item) {
                 items_.erase(it);
+                ReportChange();
                 return true;
             }
         }
@@ -108,7 +121,10 @@ public:
     }
 
     const std::vector<T>& Items() const { return items_; }
-    std::vector<T>& Items() { return items_; }
+    std::vector<T>& Items() {
+        ReportChange();
+        return items_;
+    }
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     // ArgumentError when index >= Count().
@@ -118,12 +134,19 @@ public:
     }
     reference operator[](size_t index) {
         if (index >= items_.size()) FailIndex(index);
+        ReportChange();
         return items_[index];
     }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
-    auto begin() { return items_.begin(); }
-    auto end() { return items_.end(); }
+    auto begin() {
+        ReportChange();
+        return items_.begin();
+    }
+    auto end() {
+        ReportChange();
+        return items_.end();
+    }
 
     bool operator==(const List& other) const { return items_ == other.items_; }
 

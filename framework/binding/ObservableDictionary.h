@@ -21,6 +21,7 @@
 // away), and a change with no observer builds no event arguments and allocates nothing beyond
 // what the map itself needs. A changed value replaces the entry in its place; a key removed and
 // added again goes to the end. Reading, and changing while iterating, follow std::vector's rules.
+// Each of these changes is also reported to the dictionary's change listener (ChangeSource.h).
 
 #include <cstddef>
 #include <functional>
@@ -35,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ChangeSource.h"
 #include "engine/core/CollectionItem.h"
 #include "engine/core/Error.h"
 #include "framework/binding/KeyValuePair.h"
@@ -44,7 +46,7 @@
 namespace Vantor {
 
 template <class K, class V, class Hash = std::hash<K>, class KeyEqual = std::equal_to<K>>
-class ObservableDictionary final : public ObservableCollection {
+class ObservableDictionary final : public ObservableCollection, public engine::ChangeSource {
     using Slot = std::optional<KeyValuePair<K, V>>;
 
     // Walks the live slots, handing out what Project picks of each entry.
@@ -297,7 +299,9 @@ private:
             NotifyObserved({Action::Add, ChangedItems(added)});
         }
     }
+    // Every change ends here, so it is also where a change is reported (ChangeSource.h).
     void RaisePropertyNames() {
+        ReportChange();
         RaisePropertyChanged(CountString);
         RaisePropertyChanged(IndexerName);
         RaisePropertyChanged(KeysName);

@@ -1,6 +1,7 @@
 #include "framework/json/ObjectJson.h"
 
 #include <charconv>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,11 +20,6 @@ using engine::ValueKind;
 
 constexpr const char* kTypeMember = "$type";
 constexpr std::string_view kDateTimeFormat = "yyyy-MM-ddTHH:mm:ss.FFFFFFFK";
-
-bool InJson(const engine::PropertyInfo& property) {
-    const engine::Value* json = property.Meta("json");
-    return !json || json->TryGet<bool>().value_or(true);
-}
 
 bool IsReference(ValueKind kind) { return kind == ValueKind::Object || kind == ValueKind::Collection; }
 
@@ -52,16 +48,18 @@ const char* NodeKind(const JsonNode& node) { return node.type_name(); }
 
 class Writer {
 public:
-    explicit Writer(const JsonSettings& settings) : settings_(settings) {}
+    explicit Writer(const JsonSettings& settings, int depth = 0, const ObjectJson::Visitor* visit = nullptr)
+        : settings_(settings), visit_(visit), depth_(depth) {}
 
     JsonNode Object(const engine::Object& object, const engine::TypeInfo* declared) {
         const Depth depth(*this);
+        if (visit_) (*visit_)(object);
         if (const auto* collection = engine::ObjectCast<engine::Collection>(&object)) return Collection(*collection);
         JsonNode node = JsonNode::object();
         const engine::TypeInfo& type = object.GetType();
         if (settings_.typeNames && declared && &type != declared) node[kTypeMember] = type.Name();
         type.ForEachProperty([&](const engine::PropertyInfo& property) {
-            if (InJson(property)) node[property.Name()] = Value(property.Get(object), property.Type().type);
+            if (ObjectJson::InJson(property)) node[property.Name()] = Value(property.Get(object), property.Type().type);
         });
         return node;
     }
@@ -113,7 +111,7 @@ private:
         if (collection.IsDictionary()) {
             JsonNode node = JsonNode::object();
             collection.ForEach([&](const engine::Value& key, const engine::Value& item) {
-                node[KeyText(key)] = Value(item, itemType);
+                node[ObjectJson::KeyText(key)] = Value(item, itemType);
             });
             return node;
         }
@@ -122,18 +120,9 @@ private:
         return node;
     }
 
-    static std::string KeyText(const engine::Value& key) {
-        if (const auto* text = key.GetIf<std::string>()) return *text;
-        if (IsSigned(key.Kind())) return std::to_string(key.As<int64_t>());
-        if (IsUnsigned(key.Kind())) return std::to_string(key.As<uint64_t>());
-        if (const auto* enumValue = key.GetIf<engine::EnumValue>()) {
-            return enumValue->Name().empty() ? std::to_string(enumValue->number) : std::string(enumValue->Name());
-        }
-        throw engine::ArgumentError("no JSON form for a dictionary key of type " + key.Type().ToString());
-    }
-
     const JsonSettings& settings_;
-    int depth_ = 0;
+    const ObjectJson::Visitor* visit_;
+    int depth_;
 };
 
 class Reader {
@@ -168,7 +157,7 @@ public:
         if (settings_.typeNames) CheckTypeName(target, node);
         for (const auto& [name, member] : node.items()) {
             const engine::PropertyInfo* property = type.FindProperty(name);
-            if (!property || !InJson(*property)) continue;
+            if (!property || !ObjectJson::InJson(*property)) continue;
             const Segment segment(*this, name);
             Property(target, *property, member);
         }
@@ -322,6 +311,26 @@ private:
 
 JsonNode ObjectJson::Write(const engine::Object& object, const JsonSettings& settings, const engine::TypeInfo* declared) {
     return Writer(settings).Object(object, declared);
+}
+
+JsonNode ObjectJson::WritePart(const engine::Object& object, const JsonSettings& settings, int depth,
+                               const Visitor& visit) {
+    return Writer(settings, depth, &visit).Object(object, nullptr);
+}
+
+bool ObjectJson::InJson(const engine::PropertyInfo& property) {
+    const engine::Value* json = property.Meta("json");
+    return !json || json->TryGet<bool>().value_or(true);
+}
+
+std::string ObjectJson::KeyText(const engine::Value& key) {
+    if (const auto* text = key.GetIf<std::string>()) return *text;
+    if (IsSigned(key.Kind())) return std::to_string(key.As<int64_t>());
+    if (IsUnsigned(key.Kind())) return std::to_string(key.As<uint64_t>());
+    if (const auto* enumValue = key.GetIf<engine::EnumValue>()) {
+        return enumValue->Name().empty() ? std::to_string(enumValue->number) : std::string(enumValue->Name());
+    }
+    throw engine::ArgumentError("no JSON form for a dictionary key of type " + key.Type().ToString());
 }
 
 JsonNode ObjectJson::WriteValue(const engine::Value& value, const JsonSettings& settings) {

@@ -23,7 +23,9 @@
 // member's path; a value with no JSON form on writing (a colour, a vector, a cycle) throws
 // engine::ArgumentError.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
@@ -35,12 +37,21 @@ namespace Vantor {
 class ObjectJson {
 public:
     static constexpr int kMaxDepth = 64;
+    using Visitor = std::function<void(const engine::Object&)>;
 
     // declared: the type the object's place declares; with typeNames, "$type" is written when the
     // object's own type differs.
     static JsonNode Write(const engine::Object& object, const JsonSettings& settings,
                           const engine::TypeInfo* declared = nullptr);
     static JsonNode WriteValue(const engine::Value& value, const JsonSettings& settings);
+    // The form of an object that sits depth levels down in a larger form written in parts
+    // (kMaxDepth counts from that form's root); the object's own "$type" is not written. visit
+    // sees each object and collection written, the object first.
+    static JsonNode WritePart(const engine::Object& object, const JsonSettings& settings, int depth,
+                              const Visitor& visit);
+    // Whether the property is in the JSON form, and the member name of a dictionary key.
+    static bool InJson(const engine::PropertyInfo& property);
+    static std::string KeyText(const engine::Value& key);
 
     static void Populate(engine::Object& object, const JsonNode& node, const JsonSettings& settings);
     // A new object of the declared class, filled from the node. With typeNames, a "$type" member

@@ -52,7 +52,9 @@
 //
 // The setter of a field on the wire sets the field's bit when the value changes (the dirty-bit
 // rule of MarkableObject) and raises PropertyChanged with the field's name on every call, also for
-// an equal value. The wire form is RecordCodec.h's. Records are changed, written and read on the
+// an equal value. Every field setter that changes its value, and every replacement of a nested
+// record by another, is reported to the record's change listener (ChangeSource.h), whatever the
+// mask says. The wire form is RecordCodec.h's. Records are changed, written and read on the
 // main thread; a record is not copyable (its shadows refer to its own dictionaries).
 
 #include <cstdint>
@@ -62,6 +64,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/ChangeSource.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Error.h"
 #include "engine/core/List.h"
@@ -77,7 +80,7 @@
 
 namespace Vantor {
 
-class MessageRecord : public MarkableObject, public IMessage, public INotifyPropertyChanged {
+class MessageRecord : public MarkableObject, public IMessage, public INotifyPropertyChanged, public engine::ChangeSource {
     ENGINE_OBJECT(MessageRecord, MarkableObject)
 public:
     MessageRecord(const MessageRecord&) = delete;
@@ -107,9 +110,10 @@ protected:
     template <class T, class U>
     void SetField(T& storage, U&& value, int fieldIndex, const char* propertyName) {
         if (fieldIndex >= 0) {
-            SetProperty(storage, std::forward<U>(value), fieldIndex);
+            if (SetProperty(storage, std::forward<U>(value), fieldIndex)) ReportChange();
         } else if (!PropertyEquals(storage, value)) {
             storage = std::forward<U>(value);
+            ReportChange();
         }
         NotifyPropertyChanged(propertyName);
     }
@@ -196,7 +200,9 @@ private:                                                                        
     const __VA_ARGS__& name() const { return *name##_; }                                         \
     void Set##name(std::shared_ptr<__VA_ARGS__> value) {                                         \
         if (!value) throw ::engine::ArgumentNullError(#name " is null");                         \
+        if (value == name##_) return;                                                            \
         name##_ = std::move(value);                                                              \
+        ReportChange();                                                                          \
     }
 #define VANTOR_RECORD_ACCESSORS_List(name, wire, ...)                                           \
     __VA_ARGS__& name() { return name##_; }                                                      \

@@ -247,9 +247,8 @@ bool DatabaseService::Snapshot(Kind kind, const engine::Object* document) {
         logger.Error("File {0} is not saved: there is no document before Load", paths_[kind].string());
         return false;
     }
-    std::string json;
     try {
-        json = SaveHelper::ToJson(*document);
+        pending_[kind].text.Refresh(*document);
     } catch (const std::exception& error) {
         logger.Error(error);
         logger.Error("File {0} is not saved: the document has no JSON form", paths_[kind].string());
@@ -257,7 +256,6 @@ bool DatabaseService::Snapshot(Kind kind, const engine::Object* document) {
     }
     const std::lock_guard lock(mutex_);
     pending_[kind].flagged = true;
-    pending_[kind].json = std::move(json);
     return true;
 }
 
@@ -286,26 +284,19 @@ bool DatabaseService::SaveDocuments() {
     const auto started = std::chrono::steady_clock::now();
     bool succeeded = true;
     for (int kind = 0; kind < kDocumentKinds; ++kind) {
-        std::string json;
         {
             const std::lock_guard lock(mutex_);
-            Pending& pending = pending_[kind];
-            if (!pending.flagged) continue;
-            pending.flagged = false;
-            json = std::move(pending.json);
+            if (!pending_[kind].flagged) continue;
+            pending_[kind].flagged = false;
         }
-        const bool written = SaveToJson(json, paths_[kind]);
+        // The text of the latest Update, which an Update during the write only makes newer.
+        const bool written = SaveToJson(pending_[kind].text.Text(), paths_[kind]);
         const std::lock_guard lock(mutex_);
         if (written) {
             ++Counter(static_cast<Kind>(kind));
         } else {
             succeeded = false;
-            Pending& pending = pending_[kind];
-            // An Update during the write brought a newer snapshot; that one is written next.
-            if (!pending.flagged) {
-                pending.flagged = true;
-                pending.json = std::move(json);
-            }
+            pending_[kind].flagged = true;
         }
     }
     std::string metadata;

@@ -8,7 +8,7 @@
 //     std::shared_ptr<Player> player = save.FindPlayer();    // the live documents the rules change
 //     ...
 //     player->SetGold(gold);                                 // a rule operation, then:
-//     save.Update(*player);                                  // snapshot now, written on the worker
+//     save.Update(*player);                                  // its text now, written on the worker
 //     ...
 //     save.Update(*player); save.Update(*inventory); save.Update(*state);   // at quit
 //     save.Shutdown();                                       // the writes finish; the thread ends
@@ -29,15 +29,17 @@
 // the files cannot be moved, or there is no template or no key material, the session runs
 // without writing.
 //
-// Update takes a snapshot of the document's JSON text on the calling (main) thread, flags it and
-// wakes the worker; it never touches a file. Any number of Updates before a pass cost one write
-// per document, of the latest snapshot. The worker writes each flagged document, adds 1 to its
-// counter, then writes "Metadata.json" at every pass. A write that fails keeps its snapshot
+// Update brings the document's save text up to date on the calling (main) thread, flags it and
+// wakes the worker; it never touches a file. The text is kept between Updates (JsonCache), so an
+// Update writes again only what changed since the last one, and costs the main thread the size
+// of the change, not of the document. Any number of Updates before a pass cost one write per
+// document, of the latest text. The worker writes each flagged document, adds 1 to its
+// counter, then writes "Metadata.json" at every pass. A write that fails keeps its document
 // flagged and the worker tries again after a back-off (Settings::retry), or on the next Update.
 // Shutdown waits for the last pass, with one last attempt at a failing write, and then ends.
 //
-// Threads: everything here is called on the main thread. The worker sees only the snapshots,
-// under the service's lock, never the documents, so the documents need no locking.
+// Threads: everything here is called on the main thread. The worker reads only the texts, never
+// a document (Document.h).
 
 #include <array>
 #include <atomic>
@@ -54,6 +56,7 @@
 #include "data/documents/Version.h"
 #include "engine/core/Object.h"
 #include "engine/io/IFileSystem.h"
+#include "framework/json/JsonCache.h"
 #include "framework/loading/DataManager.h"
 #include "services/save/GameSaveManager.h"
 #include "services/save/Metadata.h"
@@ -148,9 +151,11 @@ private:
     enum Kind { kPlayer, kInventory, kState, kVersion, kMetadata, kKinds };
     static constexpr int kDocumentKinds = kMetadata;
 
+    // A document's text as of its last Update, which the main thread refreshes and the worker
+    // reads, and whether the worker is to write it.
     struct Pending {
+        Vantor::JsonCache text{SaveHelper::Enums};
         bool flagged = false;
-        std::string json;
     };
 
     static Settings Defaults();
@@ -167,7 +172,7 @@ private:
 
     void SetMetadata(const Metadata& metadata);
 
-    // Update: the snapshot, then the worker's wake-up.
+    // Update: the text, then the worker's wake-up.
     void Flag(Kind kind, const engine::Object* document, std::string_view typeName);
     bool Snapshot(Kind kind, const engine::Object* document);
     // One pass of the worker; false when a write failed.
@@ -195,7 +200,7 @@ private:
     bool writable_ = true;
     bool shutDown_ = false;
 
-    // Shared with the worker, under mutex_.
+    // Shared with the worker, under mutex_ (the texts under their own lock).
     mutable std::mutex mutex_;
     std::array<Pending, kDocumentKinds> pending_;
     Metadata metadataDoc_;

@@ -15,7 +15,7 @@ constexpr EngineLogger logger{"Vantor.Quillan.SaveHelper"};
 }  // namespace
 
 std::string SaveHelper::ToJson(const engine::Object& record) {
-    return JsonExtension::ToJson(record, JsonFormatting::None, JsonEnums::Names);
+    return JsonExtension::ToJson(record, JsonFormatting::None, Enums);
 }
 
 std::string SaveHelper::Seal(std::string_view json, const SaveEncryption& encryption) {

@@ -30,6 +30,8 @@ namespace Vantor::Quillan {
 class SaveHelper {
 public:
     static constexpr std::size_t MacSize = engine::HmacSha1::DigestSize;
+    // How the save text writes enumerations.
+    static constexpr JsonEnums Enums = JsonEnums::Names;
 
     // The record's save text. Throws what JsonExtension throws for a value with no JSON form.
     static std::string ToJson(const engine::Object& record);

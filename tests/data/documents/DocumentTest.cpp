@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <future>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "data/documents/DocumentBuffers.h"
@@ -182,41 +179,6 @@ TEST_F(DocumentBuffersTest, ChangeSetsAreWrittenIntoBuffersOfTheInstalledFactory
     DocumentBuffers::Install(nullptr);
     EXPECT_EQ(state.GetMessageBuffer()->LengthBits(), 14u * 48);
     EXPECT_EQ(made.size(), 3u);
-}
-
-// The save writer's scheme: it serialises under the document's lock while the main thread
-// changes the documents under the same locks, so every text it takes is whole.
-TEST(Document, SerialisingUnderTheLockSeesOnlyWholeChanges) {
-    Player player;
-    Inventory inventory;
-    State state;
-    {
-        const std::scoped_lock all(player, inventory, state);
-        EXPECT_FALSE(std::async(std::launch::async, [&] { return player.try_lock(); }).get());
-    }
-    ASSERT_TRUE(player.try_lock());
-    player.unlock();
-
-    constexpr int kChanges = 200;
-    std::thread writer([&] {
-        for (int i = 0; i < kChanges; ++i) {
-            std::string text;
-            {
-                const std::lock_guard lock(player);
-                text = documenttest::SaveJson(player);
-            }
-            const auto tree = Vantor::JsonExtension::FromJson(text);
-            // One operation sets both values together.
-            EXPECT_EQ(tree["Gold"].get<int64_t>(), tree["Diamond"].get<int64_t>() * 2);
-        }
-    });
-    for (int i = 1; i <= kChanges; ++i) {
-        const std::scoped_lock lock(player, inventory, state);
-        player.SetDiamond(i);
-        player.SetGold(2 * i);
-        player.NpcAction().PartCloths().Set("Cloth", "Style_" + std::to_string(i));
-    }
-    writer.join();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/TypeBuilder.h"
@@ -12,6 +13,7 @@
 #include "framework/binding/ObservableDictionary.h"
 #include "framework/binding/ObservableList.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/ChangeCounter.h"
 
 namespace {
 
@@ -184,9 +186,14 @@ TEST(ObservableCollection, OperationsRaiseTheirEventsInOrder) {
         Observed observed;
         c.setUp(observed);
         observed.journal.clear();
+        const auto changes = testsupport::ChangeCounter::Link(observed.dictionary);
         c.act(observed);
         EXPECT_EQ(observed.journal, c.journal) << c.operation;
         EXPECT_EQ(observed.State(), c.state) << c.operation;
+        // The dictionary reports a change (ChangeSource.h) exactly when it raises anything.
+        if (std::string_view(c.operation).starts_with("dictionary")) {
+            EXPECT_EQ(changes->count > 0, !c.journal.empty()) << c.operation;
+        }
     }
 }
 

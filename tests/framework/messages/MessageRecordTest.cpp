@@ -11,6 +11,7 @@
 
 #include "framework/json/JsonExtension.h"
 #include "tests/framework/messages/TestRecords.h"
+#include "tests/support/ChangeCounter.h"
 
 namespace {
 
@@ -36,29 +37,47 @@ MessageBuffer Written(Vantor::IMessage& record) {
     return buffer;
 }
 
+// Every change is also reported to the record's change listener, a field off the wire too; an
+// equal value is not.
 TEST(MessageRecord, SettersMarkOnlyChangesAndAlwaysRaiseTheName) {
     ProfileRecord profile;
     NameRecorder recorder(profile);
+    const auto changes = testsupport::ChangeCounter::Link(profile);
     struct Step {
         std::function<void()> set;
         int32_t flagsAfter;
+        int reportsAfter;
     };
     const Step steps[] = {
-        {[&] { profile.SetGold(0); }, 0},                             // equal to the default
-        {[&] { profile.SetUserID(std::nullopt); }, 0},                // null stays null
-        {[&] { profile.SetUserID(""); }, 0b1},                        // null -> "" is a change
-        {[&] { profile.SetUserID(""); }, 0b1},
-        {[&] { profile.SetProficiency(std::nanf("")); }, 0b1001},
-        {[&] { profile.SetProficiency(std::nanf("")); }, 0b1001},     // NaN equals NaN
-        {[&] { profile.SetLastLogin(DateTime(2024, 1, 1)); }, 0b1001},  // JSON only: no bit
-        {[&] { profile.SetTriggerTutorialState(1u << 31); }, 0b1101},
+        {[&] { profile.SetGold(0); }, 0, 0},                             // equal to the default
+        {[&] { profile.SetUserID(std::nullopt); }, 0, 0},                // null stays null
+        {[&] { profile.SetUserID(""); }, 0b1, 1},                        // null -> "" is a change
+        {[&] { profile.SetUserID(""); }, 0b1, 1},
+        {[&] { profile.SetProficiency(std::nanf("")); }, 0b1001, 2},
+        {[&] { profile.SetProficiency(std::nanf("")); }, 0b1001, 2},     // NaN equals NaN
+        {[&] { profile.SetLastLogin(DateTime(2024, 1, 1)); }, 0b1001, 3},  // JSON only: no bit
+        {[&] { profile.SetLastLogin(DateTime(2024, 1, 1)); }, 0b1001, 3},
+        {[&] { profile.SetTriggerTutorialState(1u << 31); }, 0b1101, 4},
     };
     for (const Step& step : steps) {
         step.set();
         EXPECT_EQ(profile.DirtyFlags(), step.flagsAfter) << recorder.names.size();
+        EXPECT_EQ(changes->count, step.reportsAfter) << recorder.names.size();
     }
     EXPECT_EQ(recorder.names, (std::vector<std::string>{"Gold", "UserID", "UserID", "UserID", "Proficiency",
-                                                        "Proficiency", "LastLogin", "TriggerTutorialState"}));
+                                                        "Proficiency", "LastLogin", "LastLogin",
+                                                        "TriggerTutorialState"}));
+
+    // Taking the change set clears the marks; it changes nothing that is reported.
+    Written(profile);
+    EXPECT_EQ(changes->count, 4);
+    // Applying one changes the fields it carries.
+    ProfileRecord copy;
+    const auto copyChanges = testsupport::ChangeCounter::Link(copy);
+    profile.SetGold(5);
+    MessageBuffer changeSet = ForReading(Written(profile));
+    copy.Deserialize(changeSet);
+    EXPECT_EQ(copyChanges->count, 1);
 
     // The same ticks with another kind compare equal.
     CompanionRecord lead;
@@ -239,11 +258,15 @@ TEST(MessageRecord, PropertiesFollowTheListAndGoThroughTheSetters) {
 TEST(MessageRecord, ANestedRecordIsReplacedWithoutAMarkAndNeverByNull) {
     ProfileRecord profile;
     NameRecorder recorder(profile);
+    const auto changes = testsupport::ChangeCounter::Link(profile);
     auto other = std::make_shared<CompanionRecord>();
     profile.SetNpcAction(other);
     EXPECT_EQ(&profile.NpcAction(), other.get());
     EXPECT_EQ(profile.DirtyFlags(), 0);
     EXPECT_TRUE(recorder.names.empty());
+    EXPECT_EQ(changes->count, 1);  // reported, so that a kept form of the record is written again
+    profile.SetNpcAction(other);
+    EXPECT_EQ(changes->count, 1);
     EXPECT_THROW(profile.SetPetAction(nullptr), engine::ArgumentNullError);
 }
 

@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "data/documents/BookMessage.h"
 #include "data/documents/NoteMessage.h"
 #include "data/documents/SectionMessage.h"
+#include "data/documents/TravelMessage.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/io/PosixFileSystem.h"
 #include "engine/resources/Resources.h"
 #include "framework/loading/DataManager.h"
@@ -92,6 +96,12 @@ protected:
     template <class T>
     std::unique_ptr<T> Stored(const std::string& name) {
         return SaveHelper::Load<T>(folder / name, *encryption, engine::PosixFileSystem::Shared());
+    }
+    // The JSON text a file holds.
+    std::string StoredText(const std::string& name) {
+        const std::string file = savetest::FileBytes(folder / name);
+        const auto bytes = engine::Crypto::Bytes(file);
+        return encryption->DecodeString(bytes.first(bytes.size() - SaveHelper::MacSize));
     }
     std::vector<int32_t> Counters() {
         const auto metadata = Stored<Metadata>("Metadata.json");
@@ -564,6 +574,103 @@ TEST_P(DatabaseServiceTest, WithoutKeyMaterialTheFilesAreLeftAlone) {
     EXPECT_EQ(FilesIn(folder.Path()), before);
     EXPECT_TRUE(AsideFolders().empty());
     EXPECT_EQ(log.Count("There is no key material for the save files"), 1u);
+}
+
+// What the rules do to the documents between saves, with the change sets pushed before the
+// save, after it, twice or not at all: each file is always the fresh JSON of its document as it
+// stood at its last Update, byte for byte.
+TEST_P(DatabaseServiceTest, AFileIsItsDocumentAtItsLastUpdateWhateverOrderThePushesCome) {
+    const auto save = Loaded(true);
+    Player& player = *save->FindPlayer();
+    Inventory& inventory = *save->FindInventory();
+    State& state = *save->FindState();
+    std::shared_ptr<NoteMessage> removedDay;
+    enum class Push { None, Before, After, Twice };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Push push;
+    };
+    const Step steps[] = {
+        {"a diary day added", [&] {
+             auto day = std::make_shared<NoteMessage>();
+             day->NoteDic().Add(0, Line(0, "今天去了集市", "Player"));
+             day->NoteNPCDic().Add(0, Line(0, "我也想去", "Lead"));
+             state.Notes().Add("2024年5月1日", day);
+             state.Notes().Add("2024年5月2日", std::make_shared<NoteMessage>());
+         }, Push::After},
+        {"a line changed in place, the day not marked", [&] {
+             state.Notes().Get("2024年5月1日")->NoteDic().Get(0)->SetContent("今天去了海边");
+         }, Push::Before},
+        {"a line added to a day", [&] {
+             state.Notes().Get("2024年5月2日")->NoteNPCDic().Add(3, Line(3, "喵", "Pet"));
+         }, Push::Twice},
+        {"a book and its list", [&] {
+             auto book = std::make_shared<BookMessage>();
+             book->SetName(std::string("Book_01"));
+             book->FavorChatTitle().Add("Chat_01");
+             state.Books().Add("Book_01", book);
+         }, Push::None},
+        {"the list of a book", [&] { state.Books().Get("Book_01")->FavorChatTitle().Add("Chat_02"); }, Push::After},
+        {"an entry replaced under its key", [&] {
+             removedDay = state.Notes().Get("2024年5月1日");
+             state.Notes().Set("2024年5月1日", std::make_shared<NoteMessage>());
+         }, Push::Before},
+        {"the replaced day changed afterwards", [&] { removedDay->SetUpdateFlag(9); }, Push::After},
+        {"an outing started and another ended", [&] {
+             state.Travels().Add("Travel", std::make_shared<TravelMessage>());
+             state.Travels().Get("Travel")->SetGetGift(true);
+             state.Notes().Remove("2024年5月2日");
+         }, Push::Twice},
+        {"the document's own field", [&] { state.SetTutorialState(4); }, Push::None},
+        {"player fields, on and off the wire", [&] {
+             player.SetGold(player.Gold() + 5);
+             player.SetLastLogin(engine::DateTime(2024, 5, 3, 9, 0, 0));
+         }, Push::After},
+        {"a plain-valued dictionary of a nested record", [&] {
+             player.NpcAction().PartCloths().Set("Cloth", "Style_Cloth_09");
+         }, Push::Before},
+        {"a nested record replaced, then changed", [&] {
+             player.SetPetAction(std::make_shared<NPCActionMessage>());
+             player.PetAction().PartCloths().Set("Hat", "Style_Hat_02");
+         }, Push::Twice},
+        {"an inventory entry and a target", [&] {
+             inventory.SectionItems().Set("Section_7", std::make_shared<SectionMessage>());
+             inventory.SectionItems().Get("Section_7")->SetIsNew(true);
+             inventory.GachaboxTargetRewardItem().SetItemAmount(3);
+         }, Push::After},
+    };
+    std::map<std::string, std::string> expected;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        if (step.push == Push::Before || step.push == Push::Twice) {
+            player.GetMessageBuffer();
+            inventory.GetMessageBuffer();
+            state.GetMessageBuffer();
+        }
+        save->Update(player);
+        save->Update(inventory);
+        save->Update(state);
+        expected = {{"Player.json", SaveHelper::ToJson(player)},
+                    {"Inventory.json", SaveHelper::ToJson(inventory)},
+                    {"State.json", SaveHelper::ToJson(state)}};
+        if (step.push == Push::After || step.push == Push::Twice) {
+            player.GetMessageBuffer();
+            inventory.GetMessageBuffer();
+            state.GetMessageBuffer();
+        }
+        save->Worker().WaitUntilIdle();
+        for (const auto& [name, text] : expected) EXPECT_EQ(StoredText(name), text) << name;
+    }
+
+    // A change after the last Update is not in the files until the next one.
+    state.Books().Get("Book_01")->SetLearnTimes(2);
+    save->Worker().WaitUntilIdle();
+    EXPECT_EQ(StoredText("State.json"), expected["State.json"]);
+    save->Update(state);
+    save->Worker().WaitUntilIdle();
+    EXPECT_EQ(StoredText("State.json"), SaveHelper::ToJson(state));
 }
 
 INSTANTIATE_TEST_SUITE_P(Encryption, DatabaseServiceTest, testing::Bool(),
