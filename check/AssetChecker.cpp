@@ -4,6 +4,7 @@
 
 #include "check/AssetReader.h"
 #include "check/PlatformAssetChecker.h"
+#include "check/SceneChecker.h"
 #include "check/StoryChecker.h"
 #include "check/TableChecker.h"
 #include "data/documents/NewUserData.h"
@@ -54,6 +55,7 @@ AssetReport AssetChecker::Check(const std::filesystem::path& assets) {
     StoryChecker(resources, dm, data.initialized() ? &data : nullptr, report).Check(tables.SectionReferences());
 
     PlatformAssetChecker(resources, report).Check();
+    SceneChecker(resources, report).Check();
     return report;
 }
 

@@ -198,6 +198,36 @@ TEST_F(BrokenAssets, AStoryAssetThatDoesNotReadIsOneProblem) {
     ExpectAlone("Dialogue/sectionList.json", R"({"sectionList": [)");
 }
 
+TEST_F(BrokenAssets, SceneFaultsAreReportedAtTheirFileObjectComponentAndField) {
+    const std::string misspelt = "object 'EncryptionService', component 'EncryptionService', field 'keySise'";
+    const std::string mistyped = "object 'EncryptionService', component 'EncryptionService', field 'keySize'";
+    const Case cases[] = {
+        {"Scenes/Start.json", [](JsonNode& j) { j["objects"][0]["components"][0]["type"] = "NoSuchService"; },
+         "object 'EncryptionService', component 'NoSuchService'"},
+        {"Scenes/Start.json",
+         [](JsonNode& j) {
+             JsonNode& fields = j["objects"][0]["components"][0]["fields"];
+             fields["keySise"] = fields["keySize"];
+             fields.erase("keySize");
+         },
+         misspelt.c_str()},
+        {"Scenes/Start.json", [](JsonNode& j) { j["objects"][0]["components"][0]["fields"]["keySize"] = "big"; },
+         mistyped.c_str()},
+        {"Scenes/Start.json",
+         [](JsonNode& j) {
+             j["objects"].push_back(JsonExtension::FromJson(R"({"name": "Curve", "components": [
+                 {"type": "BezierCurvy", "fields": {"target": "EncryptionService/Nowhere"}}]})"));
+         },
+         "object 'Curve', component 'BezierCurvy', field 'target'"},
+        {"Scenes/Boot.json", [](JsonNode& j) { j["objects"] = "none"; }, "-"},
+        {"Scenes/scenes.json", [](JsonNode& j) { j["scenes"].push_back("Boot"); }, "-"},
+    };
+    for (const Case& c : cases) Expect(c);
+    const std::optional<std::string> removed;
+    ExpectAlone("Scenes/Boot.json", R"({"objects": [)");
+    ExpectAlone("Scenes/Start.json", removed);
+}
+
 TEST_F(BrokenAssets, AMissingTextOfAnyLanguageIsReportedWithItsId) {
     const Case cases[] = {
         {"Dialogue/Story/C1_S0-FRA.json", [](JsonNode& j) { j["Values"].erase(1); }, "2002"},
