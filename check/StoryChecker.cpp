@@ -307,7 +307,8 @@ void StoryChecker::CheckTexts(AllGameData& story, const Localization& localizati
     }
     const std::string titles = std::string(AllGameData::kLanguageDataPath) + language;
     // A table that does not read is one problem, not one for each title it would have named.
-    if (!data_ || !reader_.Read<LanguageValueContainer>(titles)) return;
+    const bool titlesRead = reader_.Read<LanguageValueContainer>(titles) != nullptr;
+    if (!titlesRead || !data_) return;
     for (const auto& [title, chapter] : data_->ChapterDataDic()) {
         if (!story.Get(title)) report_.Add(titles + ".json", title, "no display name for the chapter");
     }
