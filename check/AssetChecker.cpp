@@ -1,14 +1,14 @@
 #include "check/AssetChecker.h"
 
-#include <memory>
 #include <string>
 
+#include "check/AssetReader.h"
 #include "check/PlatformAssetChecker.h"
+#include "check/SceneChecker.h"
 #include "check/StoryChecker.h"
 #include "check/TableChecker.h"
 #include "data/documents/NewUserData.h"
 #include "data/tables/GameDataSet.h"
-#include "engine/core/Error.h"
 #include "engine/core/TypeOf.h"
 #include "engine/io/PosixFileSystem.h"
 #include "engine/resources/Resources.h"
@@ -23,26 +23,7 @@ namespace {
 
 constexpr const char* kTemplatePath = "Local/NewUserData";
 
-std::string DataFile(const std::string& path) { return std::string(DataManager::BaseDirectory) + "/" + path + ".json"; }
-
-// Reads and decodes one data asset as the loader will, so that a fault is reported with its
-// file; true when it decodes.
-bool Decodes(engine::Resources& resources, const DataManager& dm, const std::string& path, const engine::TypeInfo& type,
-             AssetReport& report) {
-    const std::shared_ptr<const engine::Asset> asset =
-        resources.LoadText(std::string(DataManager::BaseDirectory) + "/" + path);
-    if (!asset) {
-        report.Add(DataFile(path), "-", "the asset is missing");
-        return false;
-    }
-    try {
-        dm.Deserialize(*asset, type);
-        return true;
-    } catch (const engine::Error& error) {
-        report.Add(DataFile(path), "-", std::string("the asset does not read: ") + error.what());
-        return false;
-    }
-}
+std::string DataPath(const std::string& path) { return std::string(DataManager::BaseDirectory) + "/" + path; }
 
 }  // namespace
 
@@ -51,18 +32,21 @@ AssetReport AssetChecker::Check(const std::filesystem::path& assets) {
     engine::Resources resources(engine::PosixFileSystem::Shared(), assets);
     DataManager dm(DataManager::FileFormat::Json, &resources);
 
+    const AssetReader reader(resources, report);
     bool tablesRead = true;
     for (const GameDataSet::Table& table : GameDataSet::Tables()) {
-        tablesRead = Decodes(resources, dm, table.path, *table.type, report) && tablesRead;
+        tablesRead = reader.Read(DataPath(table.path), *table.type) && tablesRead;
     }
-    const bool templateRead = Decodes(resources, dm, kTemplatePath, NewUserData::StaticType(), report);
-    Decodes(resources, dm, Localization::kKeyTablePath, TranslationKeyContainer::StaticType(), report);
+    const bool templateRead = reader.Read<NewUserData>(DataPath(kTemplatePath)) != nullptr;
+    reader.Read<TranslationKeyContainer>(DataPath(Localization::kKeyTablePath));
     for (const engine::EnumEntry& language : engine::TypeOf<Language>().Enumerators()) {
-        Decodes(resources, dm, "Client/Languages_" + language.name, TranslationValueContainer::StaticType(), report);
+        reader.Read<TranslationValueContainer>(DataPath("Client/Languages_" + language.name));
     }
 
     GameDataSet data;
-    if (tablesRead && !data.Init(dm)) report.Add(DataFile(data.StoppedAt().empty() ? "Common" : data.StoppedAt()), "-", data.LoadError());
+    if (tablesRead && !data.Init(dm)) {
+        report.Add(DataPath(data.StoppedAt().empty() ? "Common" : data.StoppedAt()) + ".json", "-", data.LoadError());
+    }
     TableChecker tables(data, dm, report);
     if (data.initialized()) {
         tables.Check();
@@ -71,6 +55,7 @@ AssetReport AssetChecker::Check(const std::filesystem::path& assets) {
     StoryChecker(resources, dm, data.initialized() ? &data : nullptr, report).Check(tables.SectionReferences());
 
     PlatformAssetChecker(resources, report).Check();
+    SceneChecker(resources, report).Check();
     return report;
 }
 

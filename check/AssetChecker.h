@@ -1,9 +1,10 @@
 #pragma once
 // AssetChecker: checks the game's content in an assets folder by loading it the way the game
 // does (the static tables through the data loader and GameDataSet, the new-player template as
-// NewUserData) and then following its references and counting what the rules pick from. The two
-// engine data assets without loaders of their own, the city codes and the advertisement
-// configuration, are checked against their records' shapes.
+// NewUserData, the story through AllGameData, the scenes of the scene list built by the scene
+// loader without coming to life) and then following its references and counting what the rules
+// pick from. The two engine data assets without loaders of their own, the city codes and the
+// advertisement configuration, are checked against their records' shapes.
 //
 //     const AssetReport report = AssetChecker::Check("assets");
 //     report.Print(std::cout);

@@ -7,14 +7,14 @@
 
 #include "data/story/AllGameData.h"
 #include "data/story/NodeIdentifyContainer.h"
-#include "engine/core/Error.h"
+#include "data/story/SectionList.h"
 #include "engine/core/TypeOf.h"
 #include "engine/device/SystemLocale.h"
 #include "engine/io/IFileSystem.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "framework/localization/LanguageValueContainer.h"
 #include "framework/localization/TranslationKeyContainer.h"
 #include "framework/localization/TranslationValueContainer.h"
-#include "framework/json/JsonExtension.h"
 
 namespace Vantor::Quillan {
 namespace {
@@ -69,23 +69,30 @@ void StoryChecker::Check(const std::vector<TableChecker::SectionReference>& refe
     Localization localization(preferences, engine::SystemLocale::FromName("zh_CN"), dm_, resources_);
     AllGameData story(resources_, localization);
 
-    CheckGraphs(story);
-    CheckReferences(story, references);
-    CheckLaterChapters(story);
+    // The story's two roots. What hangs on one that does not read is left out: the root is the
+    // one problem.
+    const bool listRead = reader_.Read<SectionList>(AllGameData::kSectionListPath) != nullptr;
+    const std::unique_ptr<NodeIdentifyContainer> index =
+        reader_.Read<NodeIdentifyContainer>(AllGameData::kNodeIdentifierPath);
+    if (listRead) {
+        const GuidPlaces places = CheckGraphs(story);
+        if (index) CheckIndex(story, *index, places);
+        CheckReferences(story, references);
+        CheckLaterChapters(story);
+    }
     CheckKeyTable();
     for (const engine::EnumEntry& entry : engine::TypeOf<Language>().Enumerators()) {
         localization.SetLanguage(static_cast<Language>(entry.number));
-        CheckTexts(story, localization, entry.name);
+        CheckTexts(story, localization, entry.name, index != nullptr);
     }
 }
 
-void StoryChecker::CheckGraphs(AllGameData& story) {
+StoryChecker::GuidPlaces StoryChecker::CheckGraphs(AllGameData& story) {
     const auto& sections = story.SectionList();
     GuidPlaces places;
     if (sections.empty()) {
-        report_.Add(kSectionListFile, "-", "no sections: the list is missing, unreadable or empty");
-        CheckIndex(story, places);
-        return;
+        report_.Add(kSectionListFile, "sectionList", "the list names no section");
+        return places;
     }
     std::set<TextType> kinds;
     bool passageEnds = false;
@@ -102,7 +109,12 @@ void StoryChecker::CheckGraphs(AllGameData& story) {
         const SectionDatas* graph = story.GetSectionData(position);
         const std::string file = GraphFile(story, position);
         if (!graph) {
-            report_.Add(file, "-", "the section's graph is missing or unreadable");
+            unreadGraphs_.insert(position);
+            if (section->path()) {
+                ReportUnread("Dialogue/" + *section->path(), SectionDatas::StaticType());
+            } else {
+                report_.Add(kSectionListFile, key + ".path", "names no graph asset");
+            }
             continue;
         }
         const auto& nodes = graph->nodeDictionary();
@@ -157,37 +169,31 @@ void StoryChecker::CheckGraphs(AllGameData& story) {
             }
         }
     }
-    for (const TextType kind : {TextType::Choice, TextType::Identity, TextType::SetPlayInfo}) {
-        if (!kinds.contains(kind)) {
-            report_.Add(kSectionListFile, "sectionList", "no node of the kind " + EnumName(kind) + " in the story");
+    // What an unread graph holds is unknown, so the story as a whole is judged only when all read.
+    if (unreadGraphs_.empty()) {
+        for (const TextType kind : {TextType::Choice, TextType::Identity, TextType::SetPlayInfo}) {
+            if (!kinds.contains(kind)) {
+                report_.Add(kSectionListFile, "sectionList", "no node of the kind " + EnumName(kind) + " in the story");
+            }
         }
+        if (!passageEnds) report_.Add(kSectionListFile, "sectionList", "no node ends a passage");
     }
-    if (!passageEnds) report_.Add(kSectionListFile, "sectionList", "no node ends a passage");
-    CheckIndex(story, places);
+    return places;
 }
 
 // The GUID index, read as the story reads it, against the graphs.
-void StoryChecker::CheckIndex(AllGameData& story, const GuidPlaces& places) {
-    const std::shared_ptr<const engine::Asset> asset = resources_.LoadText(AllGameData::kNodeIdentifierPath);
-    std::unique_ptr<NodeIdentifyContainer> index;
-    try {
-        if (asset) index = JsonExtension::FromJson<NodeIdentifyContainer>(asset->Text());
-    } catch (const engine::Error& error) {
-        report_.Add(kNodeIdentifierFile, "-", std::string("the index does not read: ") + error.what());
-        return;
-    }
-    if (!index) {
-        report_.Add(kNodeIdentifierFile, "-", "the index is missing");
-        return;
-    }
-    const auto& entries = index->nodeIdentifyDictionary();
+void StoryChecker::CheckIndex(AllGameData& story, const NodeIdentifyContainer& index, const GuidPlaces& places) {
+    const auto& entries = index.nodeIdentifyDictionary();
     for (const auto& [guid, entry] : entries) {
         const std::string key = std::to_string(guid);
         const auto place = places.find(guid);
         if (!entry || entry->NodeGUID() != guid) {
             report_.Add(kNodeIdentifierFile, key, "the entry does not carry its own GUID");
         } else if (place == places.end()) {
-            report_.Add(kNodeIdentifierFile, key, "no node has this GUID");
+            // The nodes of a graph that does not read are not known to be missing.
+            if (!unreadGraphs_.contains(entry->SectionID())) {
+                report_.Add(kNodeIdentifierFile, key, "no node has this GUID");
+            }
         } else if (entry->SectionID() != place->second.first || entry->NodeID() != place->second.second) {
             report_.Add(kNodeIdentifierFile, key,
                         "sends the GUID elsewhere than to " + place->second.second + " in " +
@@ -217,6 +223,7 @@ void StoryChecker::CheckReferences(AllGameData& story, const std::vector<TableCh
         }
         const SectionDatas* graph = story.GetSectionData(*position);
         if (!graph) {
+            if (unreadGraphs_.contains(*position)) continue;  // reported at the graph
             report_.Add(reference.file, reference.key, "the section " + reference.title + " has no graph");
         } else if (!graph->firstNodeId() || !graph->nodeDictionary().ContainsKey(*graph->firstNodeId())) {
             report_.Add(reference.file, reference.key, "the section " + reference.title + " starts at no node");
@@ -263,7 +270,8 @@ void StoryChecker::CheckKeyTable() {
     }
 }
 
-void StoryChecker::CheckTexts(AllGameData& story, const Localization& localization, const std::string& language) {
+void StoryChecker::CheckTexts(AllGameData& story, const Localization& localization, const std::string& language,
+                              bool indexRead) {
     const std::string valueTable = "Client/Languages_" + language;
     const auto keys = dm_.Load<TranslationKeyContainer>(Localization::kKeyTablePath);
     // A table that does not read is reported once, where it is read.
@@ -281,9 +289,12 @@ void StoryChecker::CheckTexts(AllGameData& story, const Localization& localizati
         const SectionDatas* graph = story.GetSectionData(position);
         if (!graph) continue;
         if (!story.GetSectionText(position)) {
-            report_.Add(GraphFile(story, position, language), "-", "the section's texts are missing or unreadable");
+            ReportUnread("Dialogue/" + story.GetSection(position)->path().value_or("") + "-" + language,
+                         TranslationValueContainer::StaticType());
             continue;
         }
+        // The story finds a node's text through the index.
+        if (!indexRead) continue;
         for (const auto& [id, node] : graph->nodeDictionary()) {
             // GUIDs 0 and 1 name no node and are reported with the graph.
             if (!node || node->GUID() == 0 || node->GUID() == 1) continue;
@@ -294,14 +305,21 @@ void StoryChecker::CheckTexts(AllGameData& story, const Localization& localizati
             }
         }
     }
-    if (!data_) return;
-    const std::string titles = std::string(AllGameData::kLanguageDataPath) + language + ".json";
+    const std::string titles = std::string(AllGameData::kLanguageDataPath) + language;
+    // A table that does not read is one problem, not one for each title it would have named.
+    const bool titlesRead = reader_.Read<LanguageValueContainer>(titles) != nullptr;
+    if (!titlesRead || !data_) return;
     for (const auto& [title, chapter] : data_->ChapterDataDic()) {
-        if (!story.Get(title)) report_.Add(titles, title, "no display name for the chapter");
+        if (!story.Get(title)) report_.Add(titles + ".json", title, "no display name for the chapter");
     }
     for (const auto& [title, section] : data_->SectionDataDic()) {
-        if (!story.Get(title)) report_.Add(titles, title, "no display name for the section");
+        if (!story.Get(title)) report_.Add(titles + ".json", title, "no display name for the section");
     }
+}
+
+void StoryChecker::ReportUnread(const std::string& path, const engine::TypeInfo& type) {
+    // The reader reports why; should it read after all, the story still could not use it.
+    if (reader_.Read(path, type)) report_.Add(path + ".json", "-", "the story could not use the asset");
 }
 
 std::string StoryChecker::GraphFile(const AllGameData& story, int32_t position, const std::string& language) const {

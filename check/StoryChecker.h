@@ -13,12 +13,18 @@
 //   their section's place; the sections of the chapters beyond the released story are one node.
 // - Every text id resolves to a text in every language: the interface texts of the key table,
 //   every node's line, and the display names of the chapters and sections.
+//
+// A story asset that does not read is one problem at its file: what it would have held is not
+// looked for elsewhere (the nodes of an unread graph in the index, the titles of an unread title
+// table, everything under an unread section list or found through an unread index).
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "check/AssetReader.h"
 #include "check/AssetReport.h"
 #include "check/TableChecker.h"
 #include "data/tables/GameDataSet.h"
@@ -29,13 +35,14 @@
 namespace Vantor::Quillan {
 
 class AllGameData;
+class NodeIdentifyContainer;
 
 class StoryChecker {
 public:
     // data is the loaded static tables, or null when they did not load (the checks that need
     // them are left out).
     StoryChecker(engine::Resources& resources, DataManager& dm, const GameDataSet* data, AssetReport& report)
-        : resources_(resources), dm_(dm), data_(data), report_(report) {}
+        : resources_(resources), dm_(dm), data_(data), report_(report), reader_(resources, report) {}
 
     void Check(const std::vector<TableChecker::SectionReference>& references);
 
@@ -43,14 +50,18 @@ private:
     // Where each GUID of the story is: its section's place and its node id.
     using GuidPlaces = std::map<int32_t, std::pair<int32_t, std::string>>;
 
-    void CheckGraphs(AllGameData& story);
-    void CheckIndex(AllGameData& story, const GuidPlaces& places);
+    // Where each GUID of the graphs is.
+    GuidPlaces CheckGraphs(AllGameData& story);
+    void CheckIndex(AllGameData& story, const NodeIdentifyContainer& index, const GuidPlaces& places);
     void CheckReferences(AllGameData& story, const std::vector<TableChecker::SectionReference>& references);
     void CheckLaterChapters(AllGameData& story);
     void CheckKeyTable();
-    // The texts of the language now set.
-    void CheckTexts(AllGameData& story, const Localization& localization, const std::string& language);
+    // The texts of the language now set; the nodes' own only when the index read.
+    void CheckTexts(AllGameData& story, const Localization& localization, const std::string& language,
+                    bool indexRead);
 
+    // Why a story asset that the story could not use is missing or does not read.
+    void ReportUnread(const std::string& path, const engine::TypeInfo& type);
     // "Dialogue/<path>.json" of a section, or of its texts in a language.
     std::string GraphFile(const AllGameData& story, int32_t position, const std::string& language = "") const;
 
@@ -58,6 +69,10 @@ private:
     DataManager& dm_;
     const GameDataSet* data_;
     AssetReport& report_;
+    const AssetReader reader_;
+    // The sections whose graphs the story could not read, each reported once at its file; what
+    // they would have held is not looked for elsewhere.
+    std::set<int32_t> unreadGraphs_;
 };
 
 }  // namespace Vantor::Quillan

@@ -56,7 +56,10 @@ std::unique_ptr<T> AllGameData::ReadAsset(const std::string& path) {
     try {
         return JsonExtension::FromJson<T>(asset->Text());
     } catch (const engine::DecodeError& error) {
-        logger.Error("Can not read {0} as {1}: {2}", path, T::StaticType().Name(), error.what());
+        // Nothing broken is kept, so every lookup reads it again; once in the log is enough.
+        if (loggedDecodeErrors_.emplace(path, error.what()).second) {
+            logger.Error("Can not read {0} as {1}: {2}", path, T::StaticType().Name(), error.what());
+        }
         return nullptr;
     }
 }

@@ -19,15 +19,18 @@
 //
 // Content errors (a position outside the section list, an index entry naming a section or node
 // the graph lacks, a child id that is not in the graph, a missing or unreadable asset) are logged
-// as errors and answered with none; nothing missing is cached, so a later call tries again.
+// as errors and answered with none; nothing missing is cached, so a later call tries again (an
+// asset that does not decode is read again too, but the same error is logged only once).
 // GUID 0 names no node and is answered with none silently. Main thread only.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "data/story/Node.h"
@@ -128,6 +131,8 @@ private:
     std::unordered_map<std::string, std::string> languageValueDictionary_;
     engine::Dictionary<std::string, int32_t> title2IndexDic_;
     engine::Event<> languageChanged_;
+    // The decode errors already logged, by asset path and error.
+    std::set<std::pair<std::string, std::string>> loggedDecodeErrors_;
 };
 
 }  // namespace Vantor::Quillan

@@ -222,6 +222,14 @@ void SceneBuilder::Activate() {
     roots_.clear();
 }
 
+void SceneBuilder::Discard() {
+    if (!scene_) return;
+    runtime_.Discard(*scene_);
+    scene_ = nullptr;
+    roots_.clear();
+    made_.clear();
+}
+
 void SceneBuilder::MakeTree(const SceneFile::ObjectEntry& entry, SceneObject& object) {
     for (const SceneFile::ComponentEntry& component : entry.components) {
         try {

@@ -5,7 +5,8 @@
 // runs) and sets the fields, references resolved by path in the new scene. A value that does not
 // fit its field removes the half-built scene at once and throws DecodeError naming the file, the
 // object, the component and the field. Activate then brings the objects to life in tree order, so
-// components see their fields from OnCreated on.
+// components see their fields from OnCreated on; Discard instead removes the scene with none of it
+// having come to life, for a check that the file builds.
 
 #include <string>
 #include <utility>
@@ -25,8 +26,9 @@ public:
     SceneBuilder(SceneRuntime& runtime, const SceneFile& file) : runtime_(runtime), file_(file) {}
 
     Scene& Build(std::string sceneName);
-    // Once, after Build.
+    // Once, after Build: one or the other.
     void Activate();
+    void Discard();
 
 private:
     struct Made {

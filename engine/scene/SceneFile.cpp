@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "engine/core/TypeInfo.h"
 #include "engine/core/TypeRegistry.h"
@@ -38,9 +39,7 @@ bool Writable(ValueKind kind) { return kind != ValueKind::Null && kind != ValueK
 
 }  // namespace
 
-DecodeError SceneFile::Mistake(const Place& place, std::string_view problem) {
-    std::string text(place.file);
-    text += ": ";
+SceneMistake SceneFile::Mistake(const Place& place, std::string_view problem) {
     std::string where;
     const auto add = [&where](const char* label, std::string_view part) {
         if (part.empty()) return;
@@ -49,9 +48,7 @@ DecodeError SceneFile::Mistake(const Place& place, std::string_view problem) {
     add("object", place.object);
     add("component", place.component);
     add("field", place.field);
-    if (!where.empty()) text += where + ": ";
-    text += problem;
-    return DecodeError(text);
+    return SceneMistake(std::string(place.file), std::move(where), std::string(problem));
 }
 
 SceneFile SceneFile::Parse(std::string_view text, std::string source) {

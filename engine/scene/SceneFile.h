@@ -25,16 +25,16 @@
 //
 // Parse checks the structure, that each component type is registered, is a component and can be
 // made by name, and that each field names a writable property of a kind a file can write. Values
-// are checked when the scene is built, against the component itself. Mistakes are DecodeErrors
-// whose message names the file, the object's path, the component and the field.
+// are checked when the scene is built, against the component itself. Mistakes are SceneMistakes
+// (DecodeErrors) whose message names the file, the object's path, the component and the field.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Error.h"
 #include "engine/json/JsonValue.h"
+#include "engine/scene/SceneMistake.h"
 
 namespace engine {
 
@@ -76,7 +76,7 @@ public:
     const std::vector<ObjectEntry>& Roots() const { return roots_; }
 
     // "<file>: object 'Canvas/Panel', component 'Mover', field 'speed': <problem>"
-    static DecodeError Mistake(const Place& place, std::string_view problem);
+    static SceneMistake Mistake(const Place& place, std::string_view problem);
 
 private:
     explicit SceneFile(std::string source) : source_(std::move(source)) {}

@@ -46,6 +46,13 @@ bool SceneLoader::Unload(std::string_view name) {
     return true;
 }
 
+void SceneLoader::Check(std::string_view name) {
+    const SceneFile file = ReadScene(name);
+    SceneBuilder builder(runtime_, file);
+    builder.Build(std::string(name));
+    builder.Discard();
+}
+
 void SceneLoader::Advance() {
     // By index, on copies: a SceneLoaded handler may start further loads.
     const size_t count = pending_.size();

@@ -52,6 +52,9 @@ public:
     // Unloads the loaded scene of that name at the end of the frame; false, with a warning, when
     // no scene of that name is loaded.
     bool Unload(std::string_view name);
+    // Reads and builds the scene as Load does, then removes it with nothing of it having come to
+    // life: throws the DecodeError that Load would log (a SceneMistake for a mistake in the file).
+    void Check(std::string_view name);
 
     Event<Scene&, SceneLoadMode>& SceneLoaded() { return loaded_; }
 

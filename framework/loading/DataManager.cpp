@@ -55,7 +55,7 @@ std::shared_ptr<engine::Object> DataManager::LoadFromResources(std::string_view 
     return ReadResource(path, type).object;
 }
 
-DataManager::ResourceRead DataManager::ReadResource(std::string_view path, const engine::TypeInfo& type) const {
+DataManager::ResourceRead DataManager::ReadResource(std::string_view path, const engine::TypeInfo& type) {
     const std::string name = engine::Format("{0}/{1}", BaseDirectory, path);
     engine::Resources& resources = Resources();
     const auto asset = fileFormat_ == FileFormat::Bson ? resources.LoadBinary(name) : resources.LoadText(name);
@@ -78,11 +78,14 @@ std::unique_ptr<engine::Object> DataManager::Deserialize(const engine::Asset& as
 }
 
 std::unique_ptr<engine::Object> DataManager::TryDeserialize(const engine::Asset& asset,
-                                                            const engine::TypeInfo& type) const {
+                                                            const engine::TypeInfo& type) {
     try {
         return Deserialize(asset, type);
     } catch (const engine::DecodeError& error) {
-        logger.Error("Can not read {0} as {1}: {2}", asset.Name(), type.Name(), error.what());
+        // Every later load reads the broken asset again; once in the log is enough.
+        if (loggedErrors_.emplace(asset.Name(), error.what()).second) {
+            logger.Error("Can not read {0} as {1}: {2}", asset.Name(), type.Name(), error.what());
+        }
         return nullptr;
     }
 }

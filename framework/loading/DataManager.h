@@ -16,12 +16,15 @@
 // derived class too) logs "Type not match, loaded={0}, expected={1}" and gives null, and the cache
 // keeps its entry. An asset that does not decode (malformed JSON, a value that does not fit its
 // member) is logged with the asset's name and gives null; nothing is cached for it, so it is read
-// again on the next load. Main thread only.
+// again on the next load, but the same error of the same asset is logged only the first time.
+// Main thread only.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
@@ -74,13 +77,15 @@ private:
     };
 
     engine::Resources& Resources() const;
-    ResourceRead ReadResource(std::string_view path, const engine::TypeInfo& type) const;
+    ResourceRead ReadResource(std::string_view path, const engine::TypeInfo& type);
     // Deserialize, with a decode error logged under the asset's name: null then.
-    std::unique_ptr<engine::Object> TryDeserialize(const engine::Asset& asset, const engine::TypeInfo& type) const;
+    std::unique_ptr<engine::Object> TryDeserialize(const engine::Asset& asset, const engine::TypeInfo& type);
 
     const FileFormat fileFormat_;
     engine::Resources* resources_;
     std::unordered_map<std::string, std::shared_ptr<engine::Object>> dataDictionary_;
+    // The decode errors already logged, by asset name and error.
+    std::set<std::pair<std::string, std::string>> loggedErrors_;
 };
 
 }  // namespace Vantor

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -57,6 +58,21 @@ protected:
         copy_.WriteFile(file, text);
         const AssetReport report = AssetChecker::Check(copy_.Path());
         EXPECT_TRUE(report.Has(file, key)) << file << " [" << key << "] not among:\n" << Lines(report);
+        copy_.WriteFile(file, original);
+    }
+
+    // The file replaced by text, or removed without it, is the one problem reported: nothing of
+    // what it would have held is reported again elsewhere.
+    void ExpectAlone(const char* file, const std::optional<std::string>& text) {
+        const std::string original = copy_.ReadFile(file);
+        if (text) {
+            copy_.WriteFile(file, *text);
+        } else {
+            std::filesystem::remove(copy_ / file);
+        }
+        const AssetReport report = AssetChecker::Check(copy_.Path());
+        EXPECT_TRUE(report.Has(file, "-")) << file << " not among:\n" << Lines(report);
+        EXPECT_EQ(report.Problems().size(), 1u) << Lines(report);
         copy_.WriteFile(file, original);
     }
 
@@ -169,6 +185,47 @@ TEST_F(BrokenAssets, StoryFaultsAreReportedAtTheirFileAndKey) {
         {"Data/Common/TouchChatData.json", [](JsonNode& j) { j["TouchChats"][0]["Index"] = 3; }, "TouchChats[0].Index"},
     };
     for (const Case& c : cases) Expect(c);
+}
+
+TEST_F(BrokenAssets, AStoryAssetThatDoesNotReadIsOneProblem) {
+    const std::optional<std::string> removed;
+    ExpectAlone("Dialogue/Language-FRA.json", removed);
+    ExpectAlone("Dialogue/Language-DEU.json", R"({"Values": 3})");
+    ExpectAlone("Dialogue/Story/C1_S0.json", R"({"nodeDictionary": {)");
+    ExpectAlone("Dialogue/Story/C1_S1.json", removed);
+    ExpectAlone("Dialogue/Story/C1_S0-ENU.json", "{");
+    ExpectAlone("Dialogue/NodeIndentify.json", removed);
+    ExpectAlone("Dialogue/sectionList.json", R"({"sectionList": [)");
+}
+
+TEST_F(BrokenAssets, SceneFaultsAreReportedAtTheirFileObjectComponentAndField) {
+    const std::string misspelt = "object 'EncryptionService', component 'EncryptionService', field 'keySise'";
+    const std::string mistyped = "object 'EncryptionService', component 'EncryptionService', field 'keySize'";
+    const Case cases[] = {
+        {"Scenes/Start.json", [](JsonNode& j) { j["objects"][0]["components"][0]["type"] = "NoSuchService"; },
+         "object 'EncryptionService', component 'NoSuchService'"},
+        {"Scenes/Start.json",
+         [](JsonNode& j) {
+             JsonNode& fields = j["objects"][0]["components"][0]["fields"];
+             fields["keySise"] = fields["keySize"];
+             fields.erase("keySize");
+         },
+         misspelt.c_str()},
+        {"Scenes/Start.json", [](JsonNode& j) { j["objects"][0]["components"][0]["fields"]["keySize"] = "big"; },
+         mistyped.c_str()},
+        {"Scenes/Start.json",
+         [](JsonNode& j) {
+             j["objects"].push_back(JsonExtension::FromJson(R"({"name": "Curve", "components": [
+                 {"type": "BezierCurvy", "fields": {"target": "EncryptionService/Nowhere"}}]})"));
+         },
+         "object 'Curve', component 'BezierCurvy', field 'target'"},
+        {"Scenes/Boot.json", [](JsonNode& j) { j["objects"] = "none"; }, "-"},
+        {"Scenes/scenes.json", [](JsonNode& j) { j["scenes"].push_back("Boot"); }, "-"},
+    };
+    for (const Case& c : cases) Expect(c);
+    const std::optional<std::string> removed;
+    ExpectAlone("Scenes/Boot.json", R"({"objects": [)");
+    ExpectAlone("Scenes/Start.json", removed);
 }
 
 TEST_F(BrokenAssets, AMissingTextOfAnyLanguageIsReportedWithItsId) {

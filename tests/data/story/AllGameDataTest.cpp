@@ -209,15 +209,26 @@ TEST_F(AllGameDataTest, UnknownGuidsAndBrokenContentAreReportedAndAnsweredWithNo
     EXPECT_EQ(story.GetNodeTextById(3001), "丙");
 }
 
-TEST_F(AllGameDataTest, AGraphThatDoesNotDecodeIsReportedAndReadAgainLater) {
+TEST_F(AllGameDataTest, AnAssetThatDoesNotDecodeIsReportedOnceAndReadAgainLater) {
     folder_.WriteFile("assets/Dialogue/Story/B.json", R"({"nodeDictionary": [1, 2]})");
+    folder_.WriteFile("assets/Dialogue/Story/B-CHS.json", "{");
     AllGameData& story = Story();
     testsupport::CapturingLogSink log;
     EXPECT_EQ(story.GetNodeById(2001), nullptr);
+    EXPECT_EQ(story.GetChildList(2001), std::nullopt);
+    EXPECT_EQ(story.GetSectionData("Shared"), story.GetSectionData(2));
+    EXPECT_EQ(story.GetSectionData(1), nullptr);
+    EXPECT_EQ(Reads("Story/B"), 3);
     EXPECT_EQ(log.Count("Can not read Dialogue/Story/B as SectionDatas"), 1u);
+    EXPECT_EQ(story.GetNodeTextById(2001), std::nullopt);
+    EXPECT_EQ(story.GetSectionText(1), nullptr);
+    EXPECT_EQ(log.Count("Can not read Dialogue/Story/B-CHS as TranslationValueContainer"), 1u);
+
     folder_.WriteFile("assets/Dialogue/Story/B.json", kSectionB);
+    folder_.WriteFile("assets/Dialogue/Story/B-CHS.json", R"({"Values": [{"id": 2001, "value": "乙"}]})");
     ASSERT_NE(story.GetNodeById(2001), nullptr);
-    EXPECT_EQ(Reads("Story/B"), 2);
+    EXPECT_EQ(Reads("Story/B"), 4);
+    EXPECT_EQ(story.GetNodeTextById(2001), "乙");
 }
 
 TEST_F(AllGameDataTest, TextsFollowTheLanguageAndGraphsStay) {

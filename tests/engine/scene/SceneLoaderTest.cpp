@@ -290,6 +290,13 @@ TEST_F(SceneLoaderTest, AMistakeInTheFileIsAnErrorNamingWhereAndNothingOfTheScen
         EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1u) << c.file;
         EXPECT_EQ(log.Count("Scene 'Broken' not loaded: " + (assets / "Scenes/Broken.json").string() + ": "), 1u) << c.file;
         for (const std::string& fragment : c.fragments) EXPECT_EQ(log.Count(fragment), 1u) << fragment;
+        // A check meets the same mistake.
+        try {
+            Loader().Check("Broken");
+            ADD_FAILURE() << "the check passed " << c.file;
+        } catch (const engine::SceneMistake& mistake) {
+            EXPECT_EQ(log.Count(std::string("Scene 'Broken' not loaded: ") + mistake.what()), 1u) << mistake.what();
+        }
         EXPECT_EQ(runtime.SceneCount(), scenes) << c.file;
         EXPECT_EQ(runtime.FindScene("Broken"), nullptr);
         EXPECT_EQ(&runtime.ActiveScene(), &before);
@@ -299,6 +306,33 @@ TEST_F(SceneLoaderTest, AMistakeInTheFileIsAnErrorNamingWhereAndNothingOfTheScen
     EXPECT_THAT(journal.lines, ElementsAre());
     EXPECT_TRUE(runtime.RunFrame(kFrame));
     EXPECT_EQ(runtime.SceneCount(), scenes);
+}
+
+TEST_F(SceneLoaderTest, ACheckBuildsTheSceneAndLeavesNothingOfItAlive) {
+    assets.WriteFile("Scenes/First.json", kFullScene);
+    Scene& before = runtime.ActiveScene();
+    const size_t scenes = runtime.SceneCount();
+    for (const char* name : {"First", "Second"}) {
+        EXPECT_NO_THROW(Loader().Check(name)) << name;
+        EXPECT_EQ(runtime.FindScene(name), nullptr);
+    }
+    EXPECT_EQ(runtime.SceneCount(), scenes);
+    EXPECT_EQ(&runtime.ActiveScene(), &before);
+    EXPECT_TRUE(runtime.FindAllInScenes(engine::Component::StaticType(), true).empty());
+    EXPECT_TRUE(runtime.RunFrame(kFrame));
+    EXPECT_THAT(journal.lines, ElementsAre()) << "no callback of the checked scene ran";
+
+    // The mistake keeps its parts apart.
+    assets.WriteFile("Scenes/Broken.json", WithPanelFields(R"({"alpha": "opaque"})"));
+    try {
+        Loader().Check("Broken");
+        ADD_FAILURE() << "the check passed";
+    } catch (const engine::SceneMistake& mistake) {
+        EXPECT_EQ(mistake.File(), (assets / "Scenes/Broken.json").string());
+        EXPECT_EQ(mistake.Place(), "object 'Canvas', component 'SceneTestPanel', field 'alpha'");
+        EXPECT_EQ(mistake.Problem(), "expected a number, got \"opaque\"");
+    }
+    EXPECT_THAT(journal.lines, ElementsAre());
 }
 
 TEST_F(SceneLoaderTest, ScenesOutsideTheListOrWithoutAFileAreNotLoaded) {
@@ -314,6 +348,7 @@ TEST_F(SceneLoaderTest, ScenesOutsideTheListOrWithoutAFileAreNotLoaded) {
         testsupport::CapturingLogSink log;
         EXPECT_EQ(Loader().Load(c.name), nullptr);
         EXPECT_EQ(log.Count(c.message), 1u) << c.name;
+        EXPECT_THROW(Loader().Check(c.name), engine::DecodeError) << c.name;
     }
     engine::Resources empty{engine::PosixFileSystem::Shared(), assets / "nothing"};
     Loader().SetResources(&empty);

@@ -137,11 +137,16 @@ TEST_F(DataManagerTest, AnAssetThatDoesNotDecodeIsReportedAndNotCached) {
         SCOPED_TRACE(c.why);
         log_.Clear();
         folder_.WriteFile("assets/Data/Books/Broken.json", c.text);
+        const int reads = Reads();
         EXPECT_EQ(dm_.Load<DmBook>("Books/Broken"), nullptr);
-        EXPECT_EQ(log_.Count("Data/Books/Broken"), 1u);
         EXPECT_FALSE(dm_.IsCached("Books/Broken"));
+        // Read again on the next load, but its error is logged once.
+        EXPECT_EQ(dm_.Load<DmBook>("Books/Broken"), nullptr);
+        EXPECT_EQ(Reads(), reads + 2);
+        EXPECT_EQ(log_.Count("Data/Books/Broken"), 1u);
 
         // A bad preload leaves the cache as it was.
+        dm_.PreLoad("Books/Stars", DmBook::StaticType(), TextAsset("Bundle/Stars", c.text));
         dm_.PreLoad("Books/Stars", DmBook::StaticType(), TextAsset("Bundle/Stars", c.text));
         EXPECT_EQ(log_.Count("Bundle/Stars"), 1u);
         EXPECT_EQ(dm_.Load<DmBook>("Books/Stars")->Title, "Stars");
