@@ -99,9 +99,10 @@ std::string AppOptions::Usage() {
     std::string text =
         "Usage: quillan --headless [options]\n       quillan --check-assets [--assets DIR]\n\nOptions:\n";
     for (const Option& option : kOptions) {
-        std::string left = "  " + std::string(option.name);
-        if (!option.argument.empty()) left += " " + std::string(option.argument);
-        if (!option.shortName.empty()) left += ", " + std::string(option.shortName);
+        std::string left = "  ";
+        left += option.name;
+        if (!option.argument.empty()) left.append(" ").append(option.argument);
+        if (!option.shortName.empty()) left.append(", ").append(option.shortName);
         left.resize(std::max<size_t>(left.size() + 2, 20), ' ');
         text += left + std::string(option.help) + "\n";
     }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "engine/core/TypeInfo.h"
@@ -37,6 +38,19 @@ std::string ShortestText(float number) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
     return std::string(buffer, result.ptr);
+}
+
+// "name(a, b, ...)", appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) about the
+// literal-plus-text form.
+std::string Tuple(std::string_view name, std::initializer_list<float> parts) {
+    std::string text(name);
+    text += '(';
+    for (const float part : parts) {
+        if (text.back() != '(') text += ", ";
+        text += ShortestText(part);
+    }
+    text += ')';
+    return text;
 }
 
 }  // namespace
@@ -207,12 +221,11 @@ std::string Value::ToString() const {
                 const std::string_view name = stored.Name();
                 return name.empty() ? type + "(" + std::to_string(stored.number) + ")" : type + "." + std::string(name);
             } else if constexpr (std::is_same_v<T, Colour>) {
-                return "Colour(" + ShortestText(stored.r) + ", " + ShortestText(stored.g) + ", " + ShortestText(stored.b) +
-                       ", " + ShortestText(stored.a) + ")";
+                return Tuple("Colour", {stored.r, stored.g, stored.b, stored.a});
             } else if constexpr (std::is_same_v<T, Vector2>) {
-                return "(" + ShortestText(stored.x) + ", " + ShortestText(stored.y) + ")";
+                return Tuple("", {stored.x, stored.y});
             } else if constexpr (std::is_same_v<T, Vector3>) {
-                return "(" + ShortestText(stored.x) + ", " + ShortestText(stored.y) + ", " + ShortestText(stored.z) + ")";
+                return Tuple("", {stored.x, stored.y, stored.z});
             } else if constexpr (std::is_same_v<T, ObjectRef>) {
                 const Object* object = stored.Get();
                 return object ? object->DebugName() : "null";

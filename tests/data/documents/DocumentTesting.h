@@ -13,6 +13,7 @@
 #include "data/documents/Document.h"
 #include "data/documents/NoteItem.h"
 #include "engine/core/Object.h"
+#include "engine/text/Format.h"
 #include "framework/binding/INotifyPropertyChanged.h"
 #include "framework/binding/NotifyCollectionChangedEventArgs.h"
 #include "framework/messages/IMessage.h"
@@ -90,8 +91,8 @@ public:
         dictionary.SubscribeCollectionChanged([this](engine::Object&,
                                                      const Vantor::NotifyCollectionChangedEventArgs& e) {
             using Pair = typename Dictionary::Pair;
-            for (const Pair& pair : e.OldItems().template As<Pair>()) entries.push_back("-" + KeyText(pair.key));
-            for (const Pair& pair : e.NewItems().template As<Pair>()) entries.push_back("+" + KeyText(pair.key));
+            for (const Pair& pair : e.OldItems().template As<Pair>()) entries.push_back(engine::Format("-{0}", KeyText(pair.key)));
+            for (const Pair& pair : e.NewItems().template As<Pair>()) entries.push_back(engine::Format("+{0}", KeyText(pair.key)));
         });
     }
     std::vector<std::string> entries;

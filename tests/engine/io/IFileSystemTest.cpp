@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/Format.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempFolder.h"
 
@@ -61,7 +62,7 @@ TEST(IFileSystem, EveryWriteHasATemporaryNameOfItsOwnAndLeftOnesAreFound) {
     EXPECT_NE(first, second);
     EXPECT_EQ(first.parent_path(), folder.Path());
     EXPECT_TRUE(first.filename().string().starts_with("Preferences.json.tmp."));
-    EXPECT_NE(first.filename().string().find("." + std::to_string(::getpid()) + "."), std::string::npos) << first;
+    EXPECT_NE(first.filename().string().find(engine::Format(".{0}.", ::getpid())), std::string::npos) << first;
 
     // One writer's temporary file is open while another write of the same file runs to the end.
     auto open = files.OpenForWrite(first);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/text/Format.h"
 #include "engine/time/ScopedWallClock.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/FaultyFileSystem.h"
@@ -74,12 +75,12 @@ TEST_F(PreferenceStoreTest, FloatsKeepTheirExactValueAndTypeAcrossARestart) {
     const float values[] = {0.1f, 1.0f, 0.0f, -2.5f, 1e-45f, 3.4028235e38f, 16777216.0f, 0.333333343f};
     {
         PreferenceStore store = Open();
-        for (size_t i = 0; i < std::size(values); ++i) store.SetFloat("f" + std::to_string(i), values[i]);
+        for (size_t i = 0; i < std::size(values); ++i) store.SetFloat(engine::Format("f{0}", i), values[i]);
         ASSERT_TRUE(store.Save());
     }
     const PreferenceStore store = Open();
     for (size_t i = 0; i < std::size(values); ++i) {
-        EXPECT_EQ(store.GetFloat("f" + std::to_string(i), -99.0f), values[i]) << i;
+        EXPECT_EQ(store.GetFloat(engine::Format("f{0}", i), -99.0f), values[i]) << i;
     }
     EXPECT_NE(folder_.ReadFile(PreferenceStore::kFileName).find("\"f0\": 0.1,"), std::string::npos)
         << "floats are written in their short form";

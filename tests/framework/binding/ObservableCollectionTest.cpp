@@ -46,7 +46,10 @@ std::string Text(const Entry& entry) { return entry.key + "=" + std::to_string(e
 template <class Item>
 std::string Join(const Vantor::ChangedItems& items) {
     std::string text;
-    for (const Item& item : items.As<Item>()) text += (text.empty() ? "" : ",") + Text(item);
+    for (const Item& item : items.As<Item>()) {
+        if (!text.empty()) text += ',';
+        text += Text(item);
+    }
     return text;
 }
 

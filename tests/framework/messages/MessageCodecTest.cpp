@@ -22,8 +22,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes Compressible(std::size_t size) {
     static const std::string text = "{\"ItemID\":1204,\"Count\":3,\"State\":\"Unlocked\"} ";
-    Bytes bytes(size);
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(text[i % text.size()]);
+    Bytes bytes;
+    bytes.reserve(size);
+    while (bytes.size() < size) bytes.push_back(static_cast<std::uint8_t>(text[bytes.size() % text.size()]));
     return bytes;
 }
 
@@ -42,6 +43,12 @@ MessageBuffer Message(const Bytes& bytes) {
 
 Bytes Content(const MessageBuffer& message) {
     return {message.Bytes().begin(), message.Bytes().end()};
+}
+
+// The control byte at the end of an encoded message, or -1 for an empty one.
+int TrailingFlag(const MessageBuffer& message) {
+    const Bytes bytes = Content(message);
+    return bytes.empty() ? -1 : bytes.back();
 }
 
 // The class-wide settings are global; every test starts from the defaults and leaves them so.
@@ -111,7 +118,7 @@ TEST_F(MessageCodecTest, ShortBodiesNeverStayCompressed) {
 TEST_F(MessageCodecTest, IncompressibleBodyTravelsPlainAndEncrypted) {
     MessageBuffer message = Message(Random(1000));
     codec.EncodeMessage(message);
-    EXPECT_EQ(Content(message).back(), 2);
+    EXPECT_EQ(TrailingFlag(message), 2);
     EXPECT_EQ(codec.EncodedFlag(), ControlFlag::Encryption);
 }
 
@@ -119,7 +126,7 @@ TEST_F(MessageCodecTest, CompressibleBodyTravelsCompressedAndComesBackIdentical)
     const Bytes body = Compressible(1000);
     MessageBuffer message = Message(body);
     codec.EncodeMessage(message);
-    EXPECT_EQ(Content(message).back(), 3);
+    EXPECT_EQ(TrailingFlag(message), 3);
     EXPECT_LT(message.LengthBytes(), body.size() / 4);
     codec.DecodeMessage(message);
     EXPECT_EQ(Content(message), body);
