@@ -2,6 +2,9 @@
 // it with every table 100 times larger. Each iteration starts from a fresh loader, so it reads,
 // decodes and indexes every table. "rows" is table rows per iteration and "per_row" the time per
 // row, which should stay about the same across the two sizes (linear in the input).
+// BM_GameDataSetInit_ParseVsLoad times in turns the bare parse of every table's bytes and the whole
+// Init (SideBySide.h), over the shipped tables and the fixture set 100 times larger: "load/parse"
+// is what filling and indexing the rows costs over the parse.
 
 #include <benchmark/benchmark.h>
 
@@ -9,9 +12,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "bench/SideBySide.h"
 #include "data/tables/GameDataSet.h"
 #include "engine/io/PosixFileSystem.h"
 #include "framework/json/Json.h"
@@ -77,17 +83,24 @@ int64_t WriteScaledSet(const fs::path& root, int factor) {
     return rows;
 }
 
+fs::path ScaledSetRoot(int factor) {
+    return fs::temp_directory_path() /
+           ("quillan-gamedata-bench-" + std::to_string(getpid()) + "-" + std::to_string(factor));
+}
+
+// A fresh loader and set over the tables under root, as the game's first use makes them.
+void Init(benchmark::State& state, engine::Resources& resources) {
+    Vantor::DataManager dm(Vantor::DataManager::FileFormat::Json, &resources);
+    Vantor::Quillan::GameDataSet data;
+    if (!data.Init(dm)) state.SkipWithError(data.LoadError().c_str());
+    benchmark::DoNotOptimize(data.StyleDictionart().Count());
+}
+
 void InitTables(benchmark::State& state, int factor) {
-    const fs::path root = fs::temp_directory_path() /
-                          ("quillan-gamedata-bench-" + std::to_string(getpid()) + "-" + std::to_string(factor));
+    const fs::path root = ScaledSetRoot(factor);
     const int64_t rows = WriteScaledSet(root, factor);
     engine::Resources resources(engine::PosixFileSystem::Shared(), root);
-    for (auto _ : state) {
-        Vantor::DataManager dm(Vantor::DataManager::FileFormat::Json, &resources);
-        Vantor::Quillan::GameDataSet data;
-        if (!data.Init(dm)) state.SkipWithError(data.LoadError().c_str());
-        benchmark::DoNotOptimize(data.StyleDictionart().Count());
-    }
+    for (auto _ : state) Init(state, resources);
     fs::remove_all(root);
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["per_row"] = benchmark::Counter(
@@ -97,8 +110,35 @@ void InitTables(benchmark::State& state, int factor) {
 void BM_GameDataSetInit_Fixture(benchmark::State& state) { InitTables(state, 1); }
 void BM_GameDataSetInit_Fixture100x(benchmark::State& state) { InitTables(state, 100); }
 
+// factor 0: the shipped tables.
+void BM_GameDataSetInit_ParseVsLoad(benchmark::State& state) {
+    const int factor = static_cast<int>(state.range(0));
+    const fs::path root = factor == 0 ? fs::path(QUILLAN_SOURCE_DIR "/assets") : ScaledSetRoot(factor);
+    if (factor != 0) WriteScaledSet(root, factor);
+    std::vector<std::string> texts;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root / "Data/Common")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    size_t bytes = 0;
+    for (const std::string& text : texts) bytes += text.size();
+    engine::Resources resources(engine::PosixFileSystem::Shared(), root);
+    benchsupport::SideBySide(state,
+                             {"parse",
+                              [&] {
+                                  for (const std::string& text : texts) {
+                                      benchmark::DoNotOptimize(nlohmann::json::parse(text));
+                                  }
+                              }},
+                             {"load", [&] { Init(state, resources); }});
+    if (factor != 0) fs::remove_all(root);
+    state.counters["tables"] = static_cast<double>(texts.size());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 BENCHMARK(BM_GameDataSetInit_Fixture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameDataSetInit_Fixture100x)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameDataSetInit_ParseVsLoad)->ArgName("scale")->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,9 +11,17 @@
 //                                    days changed, not the length of the diary
 //   BM_UpdateDiaryNewDay/years       the same after a day was added or taken away: the diary's
 //                                    entries are compared again, the new day alone written
+//   BM_StateDiaryLoad                the save's text of a state with 500 and with 5,000 diary
+//                                    days read back into a State, in turns with the bare parse of
+//                                    the same text (SideBySide.h): "load/parse_<days>" is what
+//                                    filling the state costs over the parse, "per_day_5000/500"
+//                                    how the time per day grows with the diary (1 when linear)
+//   BM_StateDiaryYears               a state with one and with five years of diary, its save text
+//                                    read back into a State and written again, in turns:
+//                                    "load_per_day_5y/1y" and "write_per_day_5y/1y" are 1 when
+//                                    both grow linearly with the years
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -23,13 +31,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
+#include "bench/SideBySide.h"
 #include "data/documents/NoteItem.h"
 #include "data/documents/NoteMessage.h"
+#include "data/documents/State.h"
 #include "engine/io/PosixFileSystem.h"
 #include "engine/resources/Resources.h"
 #include "framework/loading/DataManager.h"
 #include "services/save/DatabaseService.h"
 #include "services/save/SaveEncryption.h"
+#include "services/save/SaveHelper.h"
 
 namespace savebench {
 
@@ -37,23 +49,6 @@ using namespace Vantor::Quillan;
 
 constexpr int kDiaryDays = 365;
 constexpr int kLinesPerSide = 4;
-
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillan-savebench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 Vantor::DataManager& ShippedData() {
     static engine::Resources resources(engine::PosixFileSystem::Shared(), QUILLAN_SOURCE_DIR "/assets");
@@ -104,7 +99,7 @@ public:
     std::unique_ptr<DatabaseService> save;
 
 private:
-    Folder folder_;
+    benchsupport::BenchFolder folder_{"quillan-savebench"};
 };
 
 void BM_SaveDocuments(benchmark::State& state) {
@@ -177,6 +172,73 @@ void BM_UpdateDiaryNewDay(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_UpdateDiaryNewDay)->ArgName("years")->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// The save's text of a state whose diary holds that many days.
+std::string StateTextWithDiary(int days) {
+    State state;
+    for (int day = 0; day < days; ++day) {
+        auto note = std::make_shared<NoteMessage>();
+        for (int i = 0; i < kLinesPerSide; ++i) {
+            note->NoteDic().Add(i, Line(i, "Player"));
+            note->NoteNPCDic().Add(i, Line(i, "Lead"));
+        }
+        state.Notes().Add(DayKey(day), note);
+    }
+    return SaveHelper::ToJson(state);
+}
+
+void BM_StateDiaryLoad(benchmark::State& state) {
+    constexpr int kDays[] = {500, 5000};
+    std::vector<benchsupport::Turn> turns;
+    std::vector<std::string> texts;
+    for (const int days : kDays) texts.push_back(StateTextWithDiary(days));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string& text = texts[i];
+        const std::string suffix = "_" + std::to_string(kDays[i]);
+        turns.push_back({"parse" + suffix, [&text] { benchmark::DoNotOptimize(nlohmann::json::parse(text)); }});
+        turns.push_back({"load" + suffix, [&text] {
+                             const auto loaded = Vantor::JsonExtension::FromJson<State>(text);
+                             if (loaded->Notes().Count() == 0) throw std::logic_error("the diary did not load");
+                         }});
+    }
+    const std::vector<double> ms = benchsupport::InTurns(state, turns);
+    double perDay[2] = {};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string suffix = "_" + std::to_string(kDays[i]);
+        state.counters["load/parse" + suffix] = ms[2 * i + 1] / ms[2 * i];
+        perDay[i] = ms[2 * i + 1] * 1000.0 / kDays[i];
+        state.counters["per_day_us" + suffix] = perDay[i];
+    }
+    state.counters["per_day_5000/500"] = perDay[1] / perDay[0];
+}
+BENCHMARK(BM_StateDiaryLoad)->Unit(benchmark::kMillisecond);
+
+void BM_StateDiaryYears(benchmark::State& state) {
+    constexpr int kYears[] = {1, 5};
+    std::vector<std::string> texts;
+    std::vector<std::unique_ptr<State>> documents;
+    for (const int years : kYears) {
+        texts.push_back(StateTextWithDiary(years * kDiaryDays));
+        documents.push_back(Vantor::JsonExtension::FromJson<State>(texts.back()));
+    }
+    std::vector<benchsupport::Turn> turns;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string suffix = "_" + std::to_string(kYears[i]) + "y";
+        const std::string& text = texts[i];
+        const State& document = *documents[i];
+        turns.push_back({"load" + suffix, [&text] {
+                             const auto loaded = Vantor::JsonExtension::FromJson<State>(text);
+                             if (loaded->Notes().Count() == 0) throw std::logic_error("the diary did not load");
+                         }});
+        turns.push_back({"write" + suffix, [&document] { benchmark::DoNotOptimize(SaveHelper::ToJson(document)); }});
+    }
+    const std::vector<double> ms = benchsupport::InTurns(state, turns);
+    // Per day of diary: the five years' time over five times the one year's.
+    const auto perDayRatio = [&](size_t turn) { return ms[2 + turn] / (5 * ms[turn]); };
+    state.counters["load_per_day_5y/1y"] = perDayRatio(0);
+    state.counters["write_per_day_5y/1y"] = perDayRatio(1);
+}
+BENCHMARK(BM_StateDiaryYears)->Unit(benchmark::kMillisecond);
 
 }  // namespace savebench
 

@@ -2,6 +2,9 @@
 // index and its texts. BM_StoryGraph_LoadAndResolve starts each iteration from a fresh
 // AllGameData, reads the section list and the index, loads the graph and resolves every node and
 // its text; BM_StoryGraph_ResolveCached resolves them again once everything is cached.
+// BM_StoryGraph_ParseVsLoad times in turns the bare parse of the bytes of every asset that load
+// reads and the load itself (SideBySide.h): "load/parse" is what filling the graph costs over
+// the parse.
 // "peak_heap_MB" is the most heap the iteration held above what was held before it; "max_rss_MB"
 // the process's peak resident size so far.
 
@@ -17,10 +20,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "bench/SideBySide.h"
 #include "data/story/AllGameData.h"
 #include "engine/io/PosixFileSystem.h"
 #include "framework/loading/DataManager.h"
@@ -72,6 +78,14 @@ void WriteJson(const fs::path& file, const JsonNode& json) {
     std::ofstream(file) << json.dump();
 }
 
+// The id of the node of that number, "N<number>"; appended in pieces, since g++ 12 at -O3 warns
+// falsely (-Wrestrict) about the literal-plus-text form.
+std::string NodeId(int number) {
+    std::string id = "N";
+    id += std::to_string(number);
+    return id;
+}
+
 // One section shaped like the shipped ones: a title, then lines of the lead and the narrator with
 // a two-way choice every tenth node, each node carrying the members the content writes.
 void WriteStory(const fs::path& root) {
@@ -82,7 +96,7 @@ void WriteStory(const fs::path& root) {
     JsonNode texts = JsonNode::array();
     for (int n = 0; n < kNodeCount; ++n) {
         const int32_t guid = kFirstGuid + n;
-        const std::string id = "N" + std::to_string(n + 1);
+        const std::string id = NodeId(n + 1);
         const bool choice = n % 10 == 8 || n % 10 == 9;
         JsonNode node = {{"GUID", guid},
                          {"id", id},
@@ -95,9 +109,9 @@ void WriteStory(const fs::path& root) {
         nodes[id] = std::move(node);
         if (n + 1 < kNodeCount) {
             // Node 8 of every ten offers 8 and 9 as a choice, both of which lead on to the next ten.
-            if (n % 10 == 7) children[id] = {"N" + std::to_string(n + 2), "N" + std::to_string(n + 3)};
-            else if (n % 10 == 8 && n + 2 < kNodeCount) children[id] = {"N" + std::to_string(n + 3)};
-            else children[id] = {"N" + std::to_string(n + 2)};
+            if (n % 10 == 7) children[id] = {NodeId(n + 2), NodeId(n + 3)};
+            else if (n % 10 == 8 && n + 2 < kNodeCount) children[id] = {NodeId(n + 3)};
+            else children[id] = {NodeId(n + 2)};
         }
         index[std::to_string(guid)] = {{"NodeGUID", guid}, {"SectionID", 0}, {"PassageID", 0}, {"NodeID", id}};
         texts.push_back({{"id", guid}, {"value", line + std::to_string(n) + "句。\r\n"}});
@@ -188,8 +202,39 @@ void BM_StoryGraph_ResolveCached(benchmark::State& state) {
     state.counters["held_MB"] = static_cast<double>(held) / (1024.0 * 1024.0);
 }
 
+// The assets a fresh AllGameData reads to resolve every node and its text.
+std::vector<std::string> StoryAssetTexts(const fs::path& root) {
+    std::vector<std::string> texts;
+    for (const char* name : {"Dialogue/Language-CHS.json", "Dialogue/sectionList.json", "Dialogue/NodeIndentify.json",
+                             "Dialogue/Story/Long.json", "Dialogue/Story/Long-CHS.json"}) {
+        std::ifstream in(root / name, std::ios::binary);
+        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return texts;
+}
+
+void BM_StoryGraph_ParseVsLoad(benchmark::State& state) {
+    Story& story = SharedStory();
+    const std::vector<std::string> texts = StoryAssetTexts(story.root);
+    size_t bytes = 0;
+    for (const std::string& text : texts) bytes += text.size();
+    benchsupport::SideBySide(state,
+                             {"parse",
+                              [&] {
+                                  for (const std::string& text : texts) {
+                                      benchmark::DoNotOptimize(nlohmann::json::parse(text));
+                                  }
+                              }},
+                             {"load", [&] {
+                                  AllGameData graph(story.resources, *story.localization);
+                                  benchmark::DoNotOptimize(ResolveAll(state, graph));
+                              }});
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 BENCHMARK(BM_StoryGraph_LoadAndResolve)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryGraph_ResolveCached)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoryGraph_ParseVsLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,8 +7,10 @@
 #include <span>
 #include <string_view>
 
+#include "data/common/Config.h"
 #include "data/documents/NewUserData.h"
 #include "engine/core/Value.h"
+#include "services/server/LocalServerService.h"
 
 namespace Vantor::Quillan {
 namespace {
@@ -20,18 +22,18 @@ struct Milestone {
     int32_t chapterIndex;
     const char* role;
 };
-constexpr Milestone kUnlockLearn{"第一章_曾是水蛇", 1, "unlocks learning"};
-constexpr Milestone kUnlockTravel{"第一章_少时苦难", 1, "unlocks outings"};
-constexpr Milestone kUnlockWork{"第二章_洛川之主", 2, "unlocks work"};
-constexpr Milestone kStoryStop{"第三章_修成角龙", 3, "is the first section beyond the released story"};
-constexpr Milestone kUnlockPlay{"第五章_如何抉择", 5, "unlocks play"};
+constexpr Milestone kUnlockLearn{Config::UnlockLearn, 1, "unlocks learning"};
+constexpr Milestone kUnlockTravel{Config::UnlockTravel, 1, "unlocks outings"};
+constexpr Milestone kUnlockWork{Config::UnlockWork, 2, "unlocks work"};
+constexpr Milestone kStoryStop{LocalServerService::ComingSoonSection, 3, "is the first section beyond the released story"};
+constexpr Milestone kUnlockPlay{Config::UnlockPlay, 5, "unlocks play"};
 constexpr std::array kMilestones = {kUnlockLearn, kUnlockTravel, kUnlockWork, kStoryStop, kUnlockPlay};
 
 // The chapters that are played, with how many sections each may have.
 constexpr std::array<int32_t, 2> kPlayableChapters = {1, 2};
 constexpr size_t kMinPlayableSections = 2;
 constexpr size_t kMaxPlayableSections = 3;
-constexpr int32_t kSignInDays = 7;
+constexpr int32_t kSignInDays = Config::MaxDailyRewardDays;
 
 // How each companion leaves and comes back: the lead for outings, work and sleep, the pet for sleep.
 constexpr NPCTrackAction kLeadWays[] = {NPCTrackAction::TravelLeave, NPCTrackAction::TravelAppear,

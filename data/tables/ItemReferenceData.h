@@ -1,7 +1,8 @@
 #pragma once
 // ItemReferenceData: names one item by its type and id, as a shop product names what it sells and
-// a reward names what it grants. Immutable once made; equal when both the type and the id (as exact
-// text) are equal, and usable as a hash key.
+// a reward names what it grants; it answers as an item row (IItemData), so what a product sells is
+// granted like a row. Immutable once made; equal when both the type and the id (as exact text) are
+// equal, and usable as a hash key.
 
 #include <cstddef>
 #include <functional>
@@ -9,15 +10,16 @@
 #include <string>
 
 #include "data/common/ItemType.h"
+#include "data/tables/IItemData.h"
 #include "data/tables/TableRecord.h"
 
 namespace Vantor::Quillan {
 
 #define QUILLAN_ITEM_REFERENCE_DATA_MEMBERS(X)      \
-    X(Field, ItemType, ::Vantor::Quillan::ItemType) \
-    X(Field, ItemID,   std::optional<std::string>)
+    X(ItemDataField, ItemType, ::Vantor::Quillan::ItemType) \
+    X(ItemDataField, ItemID,   std::optional<std::string>)
 
-class ItemReferenceData final : public engine::Object {
+class ItemReferenceData final : public engine::Object, public IItemData {
     QUILLAN_TABLE_RECORD(ItemReferenceData, engine::Object, QUILLAN_ITEM_REFERENCE_DATA_MEMBERS)
 public:
     // For the JSON reader: type None, no id.

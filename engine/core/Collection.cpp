@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/CollectionItem.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 
@@ -22,6 +24,10 @@ void Collection::Clear() { ThrowReadOnly("Clear"); }
 void Collection::AddItem(const Value&) { ThrowReadOnly("AddItem"); }
 void Collection::SetItem(const Value&, const Value&) { ThrowReadOnly("SetItem"); }
 Value Collection::AddNewItem(const Value&) { ThrowReadOnly("AddNewItem"); }
+
+void FailCollectionItem(size_t index, const InvalidCastError& error) {
+    throw InvalidCastError(Format("item {0}: {1}", index, error.what()));
+}
 
 void Collection::ThrowReadOnly(const char* operation) const {
     throw InvalidOperationError(DebugName() + " does not support " + operation);

@@ -6,9 +6,11 @@
 // cannot hold has a null item type and no dynamic form (InvalidCastError). Used by List,
 // Dictionary and the observable collections.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Value.h"
 
@@ -30,6 +32,9 @@ struct OwnedObject<std::unique_ptr<T>> {
 };
 
 }  // namespace detail
+
+// InvalidCastError "item <index>: <what error said>".
+[[noreturn]] void FailCollectionItem(size_t index, const InvalidCastError& error);
 
 template <class T>
 struct CollectionItem {
@@ -56,6 +61,21 @@ struct CollectionItem {
         } else {
             throw InvalidCastError("the items of this collection have no dynamic form");
         }
+    }
+    // The count values at(0) .. at(count - 1), each through FromValue; InvalidCastError naming the
+    // index of the first that does not convert.
+    template <class At>
+    static std::vector<T> AllFrom(size_t count, const At& at) {
+        std::vector<T> items;
+        items.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            try {
+                items.push_back(FromValue(at(i)));
+            } catch (const InvalidCastError& error) {
+                FailCollectionItem(i, error);
+            }
+        }
+        return items;
     }
     static T New() {
         if constexpr (IsObject) {

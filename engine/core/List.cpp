@@ -17,8 +17,4 @@ void ListBase::AssignFrom(const Collection& source) {
 
 void ListBase::FailIndex(size_t index) { throw ArgumentError(Format("list has no item {0}", index)); }
 
-void ListBase::FailItem(size_t index, const InvalidCastError& error) {
-    throw InvalidCastError(Format("item {0}: {1}", index, error.what()));
-}
-
 }  // namespace engine

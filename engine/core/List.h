@@ -40,7 +40,6 @@ public:
 
 protected:
     [[noreturn]] static void FailIndex(size_t index);
-    [[noreturn]] static void FailItem(size_t index, const InvalidCastError& error);
 };
 
 template <class T>
@@ -62,16 +61,7 @@ public:
     Value At(size_t index) const override { return Item::ToValue((*this)[index]); }
     ValueType ItemType() const override { return Item::Type(); }
     void Assign(std::span<const Value> values) override {
-        std::vector<T> items;
-        items.reserve(values.size());
-        for (size_t i = 0; i < values.size(); ++i) {
-            try {
-                items.push_back(Item::FromValue(values[i]));
-            } catch (const InvalidCastError& error) {
-                FailItem(i, error);
-            }
-        }
-        items_ = std::move(items);
+        items_ = Item::AllFrom(values.size(), [values](size_t i) -> const Value& { return values[i]; });
         ReportChange();
     }
     void Clear() override {

@@ -6,8 +6,9 @@
 //
 // Weak references are for the main thread, like the objects they point at.
 //
-// A reflected class writes ENGINE_OBJECT(Class, Base) as the first line of its body and
-// ENGINE_REGISTER(Class) in its source file; its properties and events go in one static Describe
+// A reflected class writes ENGINE_OBJECT(Class, Base) (ENGINE_NESTED_OBJECT(Outer, Class, Base) for
+// a class nested in another) as the first line of its body and ENGINE_REGISTER(Class) in its
+// source file; its properties and events go in one static Describe
 // block (see TypeBuilder.h):
 //
 //   class Mover : public engine::Component {
@@ -17,6 +18,10 @@
 //       ...
 //   };
 //   ENGINE_REGISTER(Mover)   // in Mover.cpp
+//
+// Names are unique in the registry, so a nested class whose name another class also nests
+// registers under its qualified name: ENGINE_NESTED_OBJECT(Splash, Action, engine::Object) is
+// "Splash.Action".
 
 #include <cstdint>
 #include <functional>
@@ -127,10 +132,16 @@ const T* ObjectCast(const Object* object) {
 
 }  // namespace engine
 
-#define ENGINE_OBJECT(Class, Base)                              \
+#define ENGINE_OBJECT(Class, Base) ENGINE_OBJECT_NAMED(Class, Base, #Class)
+
+// A class nested in another, whose own name other classes may nest too (a Config): it is
+// registered as "Outer.Class".
+#define ENGINE_NESTED_OBJECT(Outer, Class, Base) ENGINE_OBJECT_NAMED(Class, Base, #Outer "." #Class)
+
+#define ENGINE_OBJECT_NAMED(Class, Base, Name)                  \
 public:                                                         \
     using ReflectedBase = Base;                                 \
-    static constexpr const char* ReflectedName = #Class;        \
+    static constexpr const char* ReflectedName = Name;          \
     static const ::engine::TypeInfo& StaticType();              \
     const ::engine::TypeInfo& GetType() const override;         \
                                                                 \

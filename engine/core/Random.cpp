@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace engine {
@@ -47,6 +48,23 @@ float Random::Unit() {
     // 2^24 + 1 evenly spaced floats from 0 to 1, each exact, both ends reachable.
     constexpr uint32_t steps = 1u << 24;
     return static_cast<float>(Below(steps + 1)) / static_cast<float>(steps);
+}
+
+Vector3 Random::InsideUnitSphere() {
+    // Points of the cube until one lies in the ball: about two draws in three do.
+    for (;;) {
+        const Vector3 point{Float(-1, 1), Float(-1, 1), Float(-1, 1)};
+        if (point.x * point.x + point.y * point.y + point.z * point.z <= 1) return point;
+    }
+}
+
+Vector3 Random::OnUnitSphere() {
+    for (;;) {
+        const Vector3 point = InsideUnitSphere();
+        const float length = std::sqrt(point.x * point.x + point.y * point.y + point.z * point.z);
+        // Too near the centre to give a direction precisely.
+        if (length > 1e-4f) return point * (1 / length);
+    }
 }
 
 float Random::Float(float a, float b) {

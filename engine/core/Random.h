@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/core/Vector3.h"
+
 namespace engine {
 
 class Random {
@@ -21,6 +23,10 @@ public:
     int Int(int a, int b);
     // A float in [0, 1], both ends included.
     float Unit();
+    // A point inside the unit sphere or on it, evenly spread.
+    Vector3 InsideUnitSphere();
+    // A point on the unit sphere (a direction), evenly spread.
+    Vector3 OnUnitSphere();
     uint32_t NextBits();
 
 private:

@@ -33,11 +33,14 @@
 //
 //   enum class Mood { Calm, Happy = 4 };
 //   ENGINE_ENUM(Mood, Calm, Happy)           // next to the enum, in its namespace
-//   ENGINE_VALUE_TYPE(DateTime)              // needs operator==; ToString() is used when present
+//   ENGINE_VALUE_TYPE(Money)                 // needs operator==; ToString() is used when present
+//   ENGINE_VALUE_TYPE(DateTime, &DateTime::TryParseIso)   // and a reader of its text form
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -61,6 +64,13 @@ public:
 
 private:
     PropertyInfo& property_;
+};
+
+// A list member that a property writes by copying another collection's items into it.
+template <class M>
+concept FilledByCopy = std::is_base_of_v<Collection, M> && requires(M& list, const Collection& source) {
+    list.AssignFrom(source);
+    list.Clear();
 };
 
 namespace detail {
@@ -96,24 +106,25 @@ public:
     template <class Getter, class Setter>
     PropertyEntry Property(std::string name, Getter getter, Setter setter) {
         using P = PropertyType<Getter>;
-        PropertyInfo::Setter write = [setter = std::move(setter)](Object& target, const Value& value) {
-            std::invoke(setter, static_cast<T&>(target), value.As<P>());
+        PropertyInfo::Setter write = [setter = std::move(setter)](Object& target, Value&& value) {
+            std::invoke(setter, static_cast<T&>(target), std::move(value).template As<P>());
         };
         return Add(std::move(name), ValueType::Of<P>(), ReadWith(std::move(getter)), std::move(write));
     }
 
-    // A data member, read and written directly. A List member is written by copying the items of
-    // another collection (List.h). Any other member that is an object or collection itself, or
+    // A data member, read and written directly. A List member (List.h), or another list that is
+    // filled from a collection (AssignFrom and Clear, as the observable list), is written by
+    // copying the items of another collection. Any other member that is an object or collection itself, or
     // owns one through a std::unique_ptr or std::shared_ptr, is a read-only reference to it; the
     // smart pointer kinds can Create a new one (PropertyInfo::Create).
     template <class M, class C>
     PropertyEntry Field(std::string name, M C::*field) {
         static_assert(std::is_base_of_v<C, T>, "the field belongs to another class");
-        if constexpr (std::is_base_of_v<ListBase, M>) {
+        if constexpr (FilledByCopy<M>) {
             return ListField(std::move(name), field);
         } else if constexpr (std::is_base_of_v<Object, M>) {
             PropertyInfo::Getter read = [field](const Object& target) { return Value(&(static_cast<const T&>(target).*field)); };
-            return Add(std::move(name), ValueType::Of<M*>(), std::move(read), nullptr);
+            return Add(std::move(name), ValueType::Of<M*>(), std::move(read), nullptr, nullptr, true);
         } else if constexpr (detail::IsOwningPointer<M>::value) {
             using Element = typename M::element_type;
             PropertyInfo::Creator create = nullptr;
@@ -124,10 +135,10 @@ public:
                     return Value(slot.get());
                 };
             }
-            return Add(std::move(name), ValueType::Of<M>(), ReadWith(field), nullptr, std::move(create));
+            return Add(std::move(name), ValueType::Of<M>(), ReadWith(field), nullptr, std::move(create), true);
         } else {
-            PropertyInfo::Setter write = [field](Object& target, const Value& value) {
-                static_cast<T&>(target).*field = value.As<M>();
+            PropertyInfo::Setter write = [field](Object& target, Value&& value) {
+                static_cast<T&>(target).*field = std::move(value).template As<M>();
             };
             return Add(std::move(name), ValueType::Of<M>(), ReadWith(field), std::move(write));
         }
@@ -166,7 +177,7 @@ private:
         PropertyInfo::Getter read = [field](const Object& target) {
             return Value(static_cast<const Collection*>(&(static_cast<const T&>(target).*field)));
         };
-        PropertyInfo::Setter write = [field](Object& target, const Value& value) {
+        PropertyInfo::Setter write = [field](Object& target, Value&& value) {
             M& list = static_cast<T&>(target).*field;
             if (const Collection* source = value.As<Collection*>()) list.AssignFrom(*source);
             else list.Clear();
@@ -175,9 +186,9 @@ private:
     }
 
     PropertyEntry Add(std::string name, ValueType type, PropertyInfo::Getter read, PropertyInfo::Setter write,
-                      PropertyInfo::Creator create = nullptr) {
-        return PropertyEntry(type_.AddProperty(
-            PropertyInfo(std::move(name), type, type_, std::move(read), std::move(write), std::move(create))));
+                      PropertyInfo::Creator create = nullptr, bool holdsMember = false) {
+        return PropertyEntry(type_.AddProperty(PropertyInfo(std::move(name), type, type_, std::move(read),
+                                                            std::move(write), std::move(create), holdsMember)));
     }
 
     TypeInfo& type_;
@@ -223,6 +234,16 @@ const TypeInfo& NewEnumType(const char* name, std::string_view list, const std::
 }
 
 template <class T>
+using ValueParser = std::optional<T> (*)(std::string_view);
+
+template <class T, auto Parse>
+std::optional<Value> ParseBoxed(std::string_view text) {
+    std::optional<T> parsed = Parse(text);
+    if (!parsed) return std::nullopt;
+    return Value(*parsed);
+}
+
+template <class T, auto Parse = nullptr>
 const TypeInfo& NewValueType(const char* name) {
     auto type = std::make_unique<TypeInfo>(name, TypeKind::ValueType);
     TypeInfo::ValueOps ops;
@@ -235,6 +256,13 @@ const TypeInfo& NewValueType(const char* name) {
         else if constexpr (requires { std::string(ToString(value)); }) return std::string(ToString(value));
         else return EngineValueTypeInfo(static_cast<const T*>(nullptr)).Name();
     };
+    // By the parameter's type, not its value: comparing a function's address is no constant
+    // expression under the sanitizers.
+    if constexpr (!std::is_same_v<decltype(Parse), std::nullptr_t>) {
+        static_assert(std::is_convertible_v<decltype(Parse), ValueParser<T>>,
+                      "a value type's reader is std::optional<T> (*)(std::string_view)");
+        ops.parse = &ParseBoxed<T, static_cast<ValueParser<T>>(Parse)>;
+    }
     type->SetValueOps(ops);
     return TypeRegistry::Global().Add(std::move(type));
 }
@@ -266,9 +294,11 @@ const TypeInfo& NewValueType(const char* name) {
         return type;                                                                              \
     }
 
-// Next to the value type, in its namespace.
-#define ENGINE_VALUE_TYPE(Type)                                                                   \
+// Next to the value type, in its namespace; optionally with the reader of its text form, a
+// std::optional<Type> (*)(std::string_view).
+#define ENGINE_VALUE_TYPE(Type, ...)                                                              \
     [[maybe_unused]] inline const ::engine::TypeInfo& EngineValueTypeInfo(const Type*) {         \
-        static const ::engine::TypeInfo& type = ::engine::detail::NewValueType<Type>(#Type);      \
+        static const ::engine::TypeInfo& type =                                                   \
+            ::engine::detail::NewValueType<Type __VA_OPT__(, __VA_ARGS__)>(#Type);                \
         return type;                                                                              \
     }

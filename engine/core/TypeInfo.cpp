@@ -40,13 +40,14 @@ Entry& AddNamed(std::vector<Entry>& entries, Entry entry, const std::string& typ
 }  // namespace
 
 PropertyInfo::PropertyInfo(std::string name, ValueType type, const TypeInfo& owner, Getter getter, Setter setter,
-                           Creator creator)
+                           Creator creator, bool holdsMember)
     : name_(std::move(name)),
       type_(type),
       owner_(&owner),
       getter_(std::move(getter)),
       setter_(std::move(setter)),
-      creator_(std::move(creator)) {}
+      creator_(std::move(creator)),
+      holdsMember_(holdsMember) {}
 
 void PropertyInfo::CheckTarget(const Object& target) const {
     if (!target.IsA(*owner_)) ThrowNotOwner(*owner_, "property", name_, "read", target);
@@ -57,10 +58,12 @@ Value PropertyInfo::Get(const Object& target) const {
     return getter_(target);
 }
 
-void PropertyInfo::Set(Object& target, const Value& value) const {
+void PropertyInfo::Set(Object& target, const Value& value) const { Set(target, Value(value)); }
+
+void PropertyInfo::Set(Object& target, Value&& value) const {
     CheckTarget(target);
     if (!setter_) throw InvalidOperationError("property " + owner_->Name() + "." + name_ + " is read-only");
-    setter_(target, value);
+    setter_(target, std::move(value));
 }
 
 Value PropertyInfo::Create(Object& target) const {
@@ -129,8 +132,18 @@ std::span<const EventInfo> TypeInfo::OwnEvents() const {
     return events_;
 }
 
+void TypeInfo::EnsureIndexed() const {
+    std::call_once(indexed_, [this] {
+        for (const TypeInfo* type = this; type; type = type->base_) {
+            for (const PropertyInfo& property : type->OwnProperties()) propertyIndex_.emplace(property.Name(), &property);
+        }
+    });
+}
+
 const PropertyInfo* TypeInfo::FindProperty(std::string_view name) const {
-    return FindInChain(*this, &TypeInfo::OwnProperties, name);
+    EnsureIndexed();
+    const auto found = propertyIndex_.find(name);
+    return found == propertyIndex_.end() ? nullptr : found->second;
 }
 
 const EventInfo* TypeInfo::FindEvent(std::string_view name) const {

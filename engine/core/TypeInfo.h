@@ -4,20 +4,24 @@
 //   optional setter) and its events (name -> subscribing and unsubscribing by name). Lookups by
 //   property or event name go through the base chain, own entries first.
 // - An enumeration: its enumerators (name <-> number).
-// - A value type (boxed in Value): equality and a debug text form.
+// - A value type (boxed in Value): equality, a text form, and where the type has one, a reader of
+//   that text (scene fields and the value converters read such values from text).
 // TypeInfos are built once, by the registration macros of TypeBuilder.h, and never change after;
 // reading them is safe from any thread. A class's property block runs on the first look at its
 // properties or events, so property types may name classes whose registration has not run yet.
+// FindProperty looks a name up by hash, in an index of the whole chain made on its first call.
 
 #include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,11 +35,11 @@ enum class TypeKind : uint8_t { Class, Enum, ValueType };
 class PropertyInfo {
 public:
     using Getter = std::function<Value(const Object&)>;
-    using Setter = std::function<void(Object&, const Value&)>;
+    using Setter = std::function<void(Object&, Value&&)>;
     using Creator = std::function<Value(Object&)>;
 
     PropertyInfo(std::string name, ValueType type, const TypeInfo& owner, Getter getter, Setter setter,
-                 Creator creator = nullptr);
+                 Creator creator = nullptr, bool holdsMember = false);
 
     const std::string& Name() const { return name_; }
     const ValueType& Type() const { return type_; }
@@ -47,12 +51,17 @@ public:
     // does not convert to the property's type and InvalidOperationError when it is read-only.
     Value Get(const Object& target) const;
     void Set(Object& target, const Value& value) const;
+    // The same, with a text moved into the property, not copied.
+    void Set(Object& target, Value&& value) const;
 
     // A property that owns the object or collection it refers to (a member held by value or
     // through a smart pointer) hands out references only. Where the owner holds it through a
     // pointer that may be empty, Create puts a new default instance there, replacing the old one,
     // and returns the reference to it; InvalidOperationError where it cannot.
     bool CanCreate() const { return static_cast<bool>(creator_); }
+    // The property reads an object its owner holds as a member, by value or through a smart
+    // pointer (TypeBuilder::Field), not one it only refers to.
+    bool HoldsMember() const { return holdsMember_; }
     Value Create(Object& target) const;
 
     // Data the layers above attach to a property (a record field's place in its wire and JSON
@@ -69,6 +78,7 @@ private:
     Getter getter_;
     Setter setter_;
     Creator creator_;
+    bool holdsMember_;
     std::vector<std::pair<std::string, Value>> meta_;
 };
 
@@ -128,6 +138,8 @@ public:
     struct ValueOps {
         bool (*equals)(const std::any&, const std::any&);
         std::string (*text)(const std::any&);
+        // Reads a value from text; nullptr when the type registered no reader.
+        std::optional<Value> (*parse)(std::string_view text) = nullptr;
     };
 
     TypeInfo(std::string name, TypeKind kind, const TypeInfo* base = nullptr);
@@ -173,6 +185,7 @@ public:
 
 private:
     void EnsureDescribed() const;
+    void EnsureIndexed() const;
 
     std::string name_;
     TypeKind kind_;
@@ -181,6 +194,10 @@ private:
     Describer describer_ = nullptr;
     mutable std::once_flag described_;
     mutable std::vector<PropertyInfo> properties_;
+    // Every property of the chain by name, own entries over the base's; the names are those of
+    // the property tables, which no longer change once described.
+    mutable std::once_flag indexed_;
+    mutable std::unordered_map<std::string_view, const PropertyInfo*> propertyIndex_;
     mutable std::vector<EventInfo> events_;
     std::vector<EnumEntry> enumerators_;
     ValueOps ops_{};

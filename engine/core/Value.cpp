@@ -64,6 +64,7 @@ const char* ToString(ValueKind kind) {
 }
 
 std::string ValueType::ToString() const {
+    if (IsAny()) return "Any";
     std::string text = engine::ToString(kind);
     if (type) text += "(" + type->Name() + ")";
     return text;

@@ -23,6 +23,9 @@
 // - everything else converts only from its own kind.
 // Equality is by kind and payload: Value(int32 5) != Value(int64 5); references compare by the
 // object they read now; boxed values by the type's operator==.
+//
+// A property declared as Value itself takes any value; its static type (ValueType::Of<Value>) is
+// the Null kind with no type, which reads as "any".
 
 #include <any>
 #include <cstdint>
@@ -59,8 +62,14 @@ struct ValueType {
 
     template <class T>
     static ValueType Of();
+    // Any value: what a property declared as Value takes.
+    bool IsAny() const { return kind == ValueKind::Null && !type; }
     bool operator==(const ValueType&) const = default;
     std::string ToString() const;
+
+private:
+    template <class U>
+    static ValueType OfHeld();
 };
 
 struct EnumValue {
@@ -189,7 +198,10 @@ public:
     template <class T>
     std::optional<T> TryGet() const;
     template <class T>
-    T As() const;
+    T As() const&;
+    // The same for a value that is about to go: a text is moved out, not copied.
+    template <class T>
+    T As() &&;
     // The stored payload when the kind is exactly T's (no conversion), else nullptr.
     template <class T>
     const T* GetIf() const { return std::get_if<T>(&storage_); }
@@ -272,6 +284,12 @@ decltype(auto) Value::Visit(Visitor&& visitor) const {
 template <class T>
 ValueType ValueType::Of() {
     using U = std::remove_cvref_t<T>;
+    if constexpr (std::is_same_v<U, Value>) return {};
+    else return OfHeld<U>();
+}
+
+template <class U>
+ValueType ValueType::OfHeld() {
     constexpr ValueKind kind = detail::KindOf<U>();
     static_assert(kind != detail::kNoKind, "Value cannot hold this type");
     if constexpr (detail::IsOptional<U>::value) {
@@ -375,7 +393,7 @@ std::optional<T> Value::TryGet() const {
 }
 
 template <class T>
-T Value::As() const {
+T Value::As() const& {
     using U = std::remove_cvref_t<T>;
     if constexpr (std::is_same_v<U, Value>) {
         return *this;
@@ -387,6 +405,15 @@ T Value::As() const {
         if (!converted) FailCast(ValueType::Of<T>());
         return std::move(*converted);
     }
+}
+
+template <class T>
+T Value::As() && {
+    using U = std::remove_cvref_t<T>;
+    if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, std::optional<std::string>>) {
+        if (auto* text = std::get_if<detail::Index(ValueKind::Text)>(&storage_)) return U(std::move(*text));
+    }
+    return std::as_const(*this).template As<T>();
 }
 
 }  // namespace engine

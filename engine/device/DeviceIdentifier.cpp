@@ -8,18 +8,12 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/PosixFileSystem.h"
 #include "engine/log/Log.h"
+#include "engine/text/TextTrim.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t kLength = 32;
-
-std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 
 }  // namespace
 
@@ -43,7 +37,7 @@ FileResult<std::string> DeviceIdentifier::LoadOrCreate(IFileSystem& files, const
     const std::filesystem::path file = folder / kFileName;
     if (files.Exists(file)) {
         auto kept = files.ReadFile(file);
-        if (kept && IsValid(Trimmed(kept.Value()))) return std::string(Trimmed(kept.Value()));
+        if (kept && IsValid(TrimWhiteSpace(kept.Value()))) return std::string(TrimWhiteSpace(kept.Value()));
         Log::Warning("Device identifier in " + file.string() + " is unreadable or invalid; making a new one" +
                      (kept ? std::string() : ": " + kept.Message()));
     }

@@ -129,4 +129,21 @@ void SystemLocale::SetCurrent(std::optional<SystemLocale> locale) {
     Override() = std::move(locale);
 }
 
+const Culture& SystemLocale::GetCulture() const {
+    const char* name = "";
+    switch (language) {
+        case SystemLanguage::Chinese:
+        case SystemLanguage::ChineseSimplified: name = "zh-CN"; break;
+        case SystemLanguage::ChineseTraditional: name = "zh-TW"; break;
+        case SystemLanguage::Japanese: name = "ja-JP"; break;
+        case SystemLanguage::English: name = "en-US"; break;
+        case SystemLanguage::French: name = "fr-FR"; break;
+        case SystemLanguage::German: name = "de-DE"; break;
+        case SystemLanguage::Spanish: name = "es-ES"; break;
+        case SystemLanguage::Portuguese: name = "pt-PT"; break;
+        default: break;
+    }
+    return *Culture::Find(name);
+}
+
 }  // namespace engine

@@ -38,19 +38,27 @@ bool Runtime::RunFrame(double realDelta) {
     } scope(*this);
     MainThreadQueue::Instance().Drain();
     GetSceneLoader().Advance();
-    try {
-        input_.Raise();
-    } catch (const std::exception& error) {
-        Log::Write(LogSeverity::Exception, std::string("Input stage threw: ") + error.what());
-    }
+    RaiseStage(input_, "Input");
+    Touches().BeginFrame();
+    Keys().BeginFrame();
+    RaiseStage(pointer_, "Pointer");
     StartComponents();
     CallOnFrame();
     Routines().ResumeFrameWaits();
     CallOnLateFrame();
+    RaiseStage(layout_, "Layout");
     Routines().ResumeEndOfFrame();
     ProcessDestructions();
     if (quitRequested_) Quit();
     return !quit_;
+}
+
+void Runtime::RaiseStage(Event<>& stage, const char* name) {
+    try {
+        stage.Raise();
+    } catch (const std::exception& error) {
+        Log::Write(LogSeverity::Exception, std::string(name) + " stage threw: " + error.what());
+    }
 }
 
 void Runtime::RequestQuit() {

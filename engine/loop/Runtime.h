@@ -9,12 +9,15 @@
 //   2. main-thread work: MainThreadQueue::Instance().Drain() (web answers and other results posted
 //      from worker threads, so they are seen before any component's per-frame callback);
 //   3. scenes: background loads move on (SceneLoader), a load allowed to activate comes to life;
-//   4. input: the InputStage event, which the driver or a test fills;
+//   4. input: the InputStage event, in which the driver or a test may tell the touches what the
+//      fingers did, then the touches take this frame's stages (TouchState::BeginFrame) and the keys
+//      theirs; then the PointerStage event, in which the interface hands them to its widgets;
 //   5. OnStarted of every component in effect that has not started, in attach order (those
 //      attached by an OnStarted start in the same stage);
 //   6. OnFrame of every started component in effect, in attach order;
 //   7. routines waiting on the next frame, delays, conditions and operations;
-//   8. OnLateFrame, as 6;
+//   8. OnLateFrame, as 6, then the LayoutStage event: the interface lays out what changed and
+//      makes the frame's draw list;
 //   9. routines waiting on the end of the frame;
 //  10. deferred destructions (OnDisabled, then OnDestroyed, then removal), then scene unloads;
 //  11. on a quit request, OnQuit of every component in effect; RunFrame returns false from then on.
@@ -44,6 +47,8 @@ public:
 
     // The loop.
     Event<>& InputStage() { return input_; }
+    Event<>& PointerStage() { return pointer_; }
+    Event<>& LayoutStage() { return layout_; }
     // Runs one frame that took realDelta seconds. Returns false once the runtime has quit.
     // InvalidOperationError when called from inside a frame.
     bool RunFrame(double realDelta);
@@ -60,9 +65,13 @@ public:
 
 private:
     void Quit();
+    // Raises a stage's event, logging what escapes it.
+    static void RaiseStage(Event<>& stage, const char* name);
 
     Random random_;
     Event<> input_;
+    Event<> pointer_;
+    Event<> layout_;
     bool quitRequested_ = false;
     bool quit_ = false;
     bool focused_ = true;

@@ -18,6 +18,11 @@ public:
 
     // The name it was loaded by: a resource path, or a bundle asset's name.
     const std::string& Name() const { return name_; }
+    // The last part of the name: "UI/Icons/Icon_jinbi" is "Icon_jinbi".
+    std::string_view OwnName() const {
+        const size_t slash = name_.rfind('/');
+        return slash == std::string::npos ? std::string_view(name_) : std::string_view(name_).substr(slash + 1);
+    }
     const std::filesystem::path& File() const { return file_; }
     AssetKind Kind() const { return kind_; }
 

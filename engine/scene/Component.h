@@ -32,6 +32,7 @@
 // Owner() and GetRuntime() hold from attachment on (OnCreated, not the constructor).
 // Exceptions escaping a callback are logged; the loop goes on.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -53,6 +54,8 @@ public:
     ~Component() override;
 
     SceneObject& Owner() const { return *owner_; }
+    // On an object: from attachment on.
+    bool IsAttached() const { return owner_ != nullptr; }
     SceneRuntime& GetRuntime() const;
 
     bool IsEnabled() const { return enabled_; }
@@ -71,6 +74,14 @@ public:
     bool IsRoutineRunning(RoutineHandle handle) const;
 
     std::string DebugName() const override;
+
+    // What is wrong with the fields a scene file gave it, taken together (an anchor box turned
+    // inside out, say): the field to name and the problem. SceneBuilder refuses the scene with it.
+    struct FieldProblem {
+        std::string field;
+        std::string problem;
+    };
+    virtual std::optional<FieldProblem> CheckFields() const { return std::nullopt; }
 
 protected:
     virtual void OnCreated() {}

@@ -1,12 +1,14 @@
 #include "engine/scene/SceneBuilder.h"
 
 #include <array>
+#include <cmath>
 #include <exception>
 #include <type_traits>
 
 #include "engine/core/Collection.h"
-#include "engine/core/List.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/OwnedRecords.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/text/Format.h"
 
@@ -38,6 +40,8 @@ Value ReadNumber(const JsonValue& json) {
         if (const auto number = json.AsInt64()) return Value(*number);
         return Value(*json.AsUInt64());
     }
+    // Positions and sizes are worked with, not just stored: NaN and the infinities stop here.
+    if (!std::isfinite(json.AsDouble())) Expected("a finite number", json);
     return Value(json.AsDouble());
 }
 
@@ -61,28 +65,9 @@ std::array<float, N> ReadFloats(const JsonValue& json, std::string_view what) {
 
 constexpr std::string_view kColourForms = "a colour: [r, g, b], [r, g, b, a] from 0 to 1, \"#RRGGBB\" or \"#RRGGBBAA\"";
 
-std::optional<Colour> ParseHexColour(const std::string& text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    std::array<float, 4> channels{0, 0, 0, 1};
-    for (size_t i = 1, channel = 0; i < text.size(); i += 2, ++channel) {
-        int byte = 0;
-        for (size_t j = i; j < i + 2; ++j) {
-            const char c = text[j];
-            const int digit = c >= '0' && c <= '9' ? c - '0'
-                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                     : -1;
-            if (digit < 0) return std::nullopt;
-            byte = byte * 16 + digit;
-        }
-        channels[channel] = static_cast<float>(byte) / 255.0f;
-    }
-    return Colour{channels[0], channels[1], channels[2], channels[3]};
-}
-
 Colour ReadColour(const JsonValue& json) {
     if (json.IsText()) {
-        if (const auto colour = ParseHexColour(json.AsText())) return *colour;
+        if (const auto colour = Colour::FromHex(json.AsText())) return *colour;
         Expected(kColourForms, json);
     }
     if (!json.IsArray() || (json.Size() != 3 && json.Size() != 4)) Expected(kColourForms, json);
@@ -127,12 +112,27 @@ SceneObject* FindByPath(const Scene& scene, std::string_view path) {
     return found;
 }
 
+// "Canvas/Title#Label": the component of that type on the object.
+Value ReadComponentReference(const SceneObject& object, const std::string& path, std::string_view typeName,
+                             const TypeInfo& target) {
+    const std::string name(typeName);
+    const TypeInfo* type = TypeRegistry::Global().Find(name);
+    if (!type || !type->IsA(Component::StaticType())) throw DecodeError("'" + name + "' is not a component type");
+    if (!type->IsA(target)) throw DecodeError("a " + name + " is no " + target.Name());
+    Component* component = object.Find(*type);
+    if (!component) throw DecodeError("the object at \"" + path + "\" has no " + name + " component");
+    return Value(component);
+}
+
 Value ReadReference(const JsonValue& json, const TypeInfo& target, const Scene& scene) {
     if (json.IsNull()) return Value(nullptr);
     if (!json.IsText()) Expected("the path of an object in the scene, or null", json);
-    const std::string& path = json.AsText();
+    const std::string_view text = json.AsText();
+    const size_t hash = text.find('#');
+    const std::string path(text.substr(0, hash));
     SceneObject* object = FindByPath(scene, path);
     if (!object) throw DecodeError("no object at path \"" + path + "\" in this scene");
+    if (hash != std::string_view::npos) return ReadComponentReference(*object, path, text.substr(hash + 1), target);
     if (SceneObject::StaticType().IsA(target)) return Value(object);
     if (target.IsA(Component::StaticType())) {
         Component* component = object->Find(target);
@@ -140,6 +140,16 @@ Value ReadReference(const JsonValue& json, const TypeInfo& target, const Scene& 
         return Value(component);
     }
     throw DecodeError("a path names an object or a component, and this field holds a " + target.Name());
+}
+
+Value ReadBoxed(const JsonValue& json, const TypeInfo& type) {
+    const auto parse = type.Ops() ? type.Ops()->parse : nullptr;
+    if (!parse) throw DecodeError("a value of type " + type.Name() + " cannot be written in a scene file");
+    const std::string wanted = "a " + type.Name() + " as text";
+    if (!json.IsText()) Expected(wanted, json);
+    std::optional<Value> value = parse(json.AsText());
+    if (!value) Expected(wanted, json);
+    return std::move(*value);
 }
 
 Value ReadValue(const JsonValue& json, const ValueType& type, const Scene& scene) {
@@ -165,24 +175,71 @@ Value ReadValue(const JsonValue& json, const ValueType& type, const Scene& scene
             return Value(Vector3{xyz[0], xyz[1], xyz[2]});
         } else if constexpr (std::is_same_v<T, ObjectRef>) {
             return ReadReference(json, *type.type, scene);
+        } else if constexpr (std::is_same_v<T, BoxedValue>) {
+            return ReadBoxed(json, *type.type);
         } else {
             throw DecodeError("a value of type " + type.ToString() + " cannot be written in a scene file");
         }
     });
 }
 
-// The item type of a list field, read from the component's own list.
-ValueType ItemTypeOf(const PropertyInfo& property, const Component& component) {
-    const Value current = property.Get(component);
+// The owner's own list behind a list field: a List, or another list of known items that a
+// property fills by copying (an observable list).
+Collection& ListOf(const PropertyInfo& property, const Object& owner) {
+    const Value current = property.Get(owner);
     const auto* ref = current.GetIf<CollectionRef>();
-    const auto* list = ref ? ObjectCast<ListBase>(ref->Get()) : nullptr;
-    if (!list) throw DecodeError("this collection is not a List field, so a scene file cannot fill it");
-    return list->ItemType();
+    Collection* list = ref ? ref->Get() : nullptr;
+    if (!list || list->IsDictionary() || list->ItemType().IsAny()) {
+        throw DecodeError("this collection is not a list of known items, so a scene file cannot fill it");
+    }
+    return *list;
 }
 
-void SetList(const PropertyInfo& property, Component& component, const JsonValue& json, const Scene& scene) {
+void SetField(const PropertyInfo& property, Object& owner, const JsonValue& json, const Scene& scene);
+
+// The record's fields from a JSON object of them, written in place.
+void FillRecord(Object& record, const JsonValue& json, const Scene& scene) {
+    if (!json.IsObject()) Expected("an object of the record's fields", json);
+    for (const auto& [name, value] : json.Members()) {
+        const PropertyInfo* field = record.GetType().FindProperty(name);
+        if (!field || !(field->IsWritable() || OwnedRecords::IsHeldRecord(*field))) {
+            throw DecodeError("'" + std::string(name) + "' is no writable field of " + record.GetType().Name());
+        }
+        if (field->Type().kind != ValueKind::Collection && !OwnedRecords::IsHeldRecord(*field)) {
+            field->Set(record, ReadValue(value, field->Type(), scene));
+            continue;
+        }
+        // A mistake inside a list or a record says where in it; the field comes first.
+        try {
+            SetField(*field, record, value, scene);
+        } catch (const std::exception& error) {
+            throw DecodeError("'" + std::string(name) + "': " + error.what());
+        }
+    }
+}
+
+// Each item a JSON object of the record's fields, made in the list and filled in place.
+void FillRecords(Collection& list, const JsonValue& json, const Scene& scene) {
+    list.Clear();
+    for (size_t i = 0; i < json.Size(); ++i) {
+        const JsonValue item = json.At(i);
+        try {
+            if (!item.IsObject()) Expected("an object of the record's fields", item);
+            FillRecord(*list.AddNewItem(Value()).As<Object*>(), item, scene);
+        } catch (const std::exception& error) {
+            throw DecodeError(Format("item {0}: {1}", i, error.what()));
+        }
+    }
+}
+
+void SetList(const PropertyInfo& property, Object& owner, const JsonValue& json, const Scene& scene) {
     if (!json.IsArray()) Expected("an array", json);
-    const ValueType itemType = ItemTypeOf(property, component);
+    Collection& list = ListOf(property, owner);
+    const ValueType itemType = list.ItemType();
+    if (OwnedRecords::HoldsRecords(itemType)) {
+        FillRecords(list, json, scene);
+        return;
+    }
     std::vector<Value> items;
     items.reserve(json.Size());
     for (size_t i = 0; i < json.Size(); ++i) {
@@ -193,7 +250,25 @@ void SetList(const PropertyInfo& property, Component& component, const JsonValue
         }
     }
     const ItemArray array(std::move(items));
-    property.Set(component, Value(&array));
+    property.Set(owner, Value(&array));
+}
+
+// A record the owner holds, made first where the owner holds it through an empty pointer.
+void SetHeldRecord(const PropertyInfo& property, Object& owner, const JsonValue& json, const Scene& scene) {
+    Object* record = property.Get(owner).As<Object*>();
+    if (!record && property.CanCreate()) record = property.Create(owner).As<Object*>();
+    if (!record) throw DecodeError("holds no " + property.Type().type->Name() + " to fill");
+    FillRecord(*record, json, scene);
+}
+
+void SetField(const PropertyInfo& property, Object& owner, const JsonValue& json, const Scene& scene) {
+    if (property.Type().kind == ValueKind::Collection) {
+        SetList(property, owner, json, scene);
+    } else if (OwnedRecords::IsHeldRecord(property)) {
+        SetHeldRecord(property, owner, json, scene);
+    } else {
+        property.Set(owner, ReadValue(json, property.Type(), scene));
+    }
 }
 
 }  // namespace
@@ -252,15 +327,15 @@ void SceneBuilder::SetFields(const Made& made) const {
     for (const SceneFile::Field& field : made.entry->fields) {
         const PropertyInfo& property = *field.property;
         try {
-            if (property.Type().kind == ValueKind::Collection) {
-                SetList(property, *made.component, field.value, *scene_);
-            } else {
-                property.Set(*made.component, ReadValue(field.value, property.Type(), *scene_));
-            }
+            SetField(property, *made.component, field.value, *scene_);
         } catch (const std::exception& error) {
             throw SceneFile::Mistake({file_.Source(), made.object->path, made.entry->type->Name(), property.Name()},
                                      error.what());
         }
+    }
+    if (const auto problem = made.component->CheckFields()) {
+        throw SceneFile::Mistake({file_.Source(), made.object->path, made.entry->type->Name(), problem->field},
+                                 problem->problem);
     }
 }
 

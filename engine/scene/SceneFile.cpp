@@ -7,6 +7,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/OwnedRecords.h"
 #include "engine/text/Format.h"
 
 namespace engine {
@@ -34,8 +35,11 @@ std::optional<JsonValue> Member(const JsonValue& json, std::string_view key, boo
     return member;
 }
 
-// Kinds a file has no way to write.
-bool Writable(ValueKind kind) { return kind != ValueKind::Null && kind != ValueKind::Boxed; }
+// A file writes every kind but "any", and boxed values only of types that read their text.
+bool Writable(const ValueType& type) {
+    if (type.kind == ValueKind::Boxed) return type.type && type.type->Ops() && type.type->Ops()->parse;
+    return type.kind != ValueKind::Null;
+}
 
 }  // namespace
 
@@ -120,8 +124,8 @@ SceneFile::Field SceneFile::ReadField(const TypeInfo& type, std::string_view nam
     place.field = name;
     const PropertyInfo* property = type.FindProperty(name);
     if (!property) throw Mistake(place, "unknown field (" + type.Name() + " has no property of that name)");
-    if (!property->IsWritable()) throw Mistake(place, "the field is read-only");
-    if (!Writable(property->Type().kind)) {
+    if (!property->IsWritable() && !OwnedRecords::IsHeldRecord(*property)) throw Mistake(place, "the field is read-only");
+    if (!Writable(property->Type())) {
         throw Mistake(place, "a field of type " + property->Type().ToString() + " cannot be written in a scene file");
     }
     return Field{property, value};

@@ -18,10 +18,19 @@
 // A field is a writable property of the component's class, and its value is written by the
 // property's type: true or false; numbers (an integer field takes integers that fit it); text;
 // an enumeration by enumerator name; a colour as [r, g, b] or [r, g, b, a] from 0 to 1, or
-// "#RRGGBB" or "#RRGGBBAA"; vectors as [x, y] and [x, y, z]; a list field (List.h) as an array of
-// its items; a reference to a scene object or to a component by the path of its object from the
-// scene's roots ("Canvas/Panel/Button", the first object of each name), or null. Fields of boxed
-// value types cannot be written in a file.
+// "#RRGGBB" or "#RRGGBBAA"; vectors as [x, y] and [x, y, z]; a list field (List.h, or any list a
+// property fills by copying, such as an observable list) as an array of its items; a reference to
+// a scene object or to a component by the path of its object from the scene's roots
+// ("Canvas/Panel/Button", the first object of each name), or null; a value of a registered value
+// type that reads its text (DateTime as ISO text, TimeSpan as "d.hh:mm:ss") as that text. A
+// reference to a component whose field does not say its type names it after a "#"
+// ("Canvas/Title#Label"). A list of records it owns (std::shared_ptr of a class other than a scene
+// object or component, OwnedRecords.h) takes an object per item, whose keys are the record's
+// writable fields, written as above, lists and records included, and a record held as a member
+// takes one such object:
+//   "configs": [{"worker": "Tasks/Preload", "weight": 2}, {"worker": "Tasks/Login", "after": ["Tasks"]}]
+//   "style": {"setters": [{"targetPath": "fontSize", "value": {"valueType": "Integer", "intValue": 30}}]}
+// Fields of other boxed value types, and of any value, cannot be written in a file.
 //
 // Parse checks the structure, that each component type is registered, is a component and can be
 // made by name, and that each field names a writable property of a kind a file can write. Values

@@ -19,6 +19,9 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Vector2.h"
+#include "engine/input/KeyInput.h"
+#include "engine/input/TouchState.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
@@ -35,6 +38,15 @@ public:
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
     RoutineScheduler& Routines() { return routines_; }
+    // The fingers on the screen this frame, told by the driver or a test.
+    TouchState& Touches() { return touches_; }
+    const TouchState& Touches() const { return touches_; }
+    // The keys pressed and the text typed this frame, told the same way.
+    KeyInput& Keys() { return keys_; }
+    const KeyInput& Keys() const { return keys_; }
+    // The screen in pixels, as the driver sets it; widgets at the top of the tree fill it.
+    Vector2 ScreenSize() const { return screenSize_; }
+    void SetScreenSize(Vector2 size) { screenSize_ = size; }
 
     // Scenes. There is always an active scene; the first is an empty one named "Untitled".
     Scene& ActiveScene() const { return *active_; }
@@ -114,6 +126,9 @@ private:
 
     Time time_;
     RoutineScheduler routines_{time_};
+    TouchState touches_;
+    KeyInput keys_;
+    Vector2 screenSize_{1080, 1920};
     std::vector<std::unique_ptr<Scene>> scenes_;
     SceneLoader sceneLoader_{*this};
     Scene* active_ = nullptr;

@@ -118,6 +118,7 @@ private:
 inline constexpr DateTime DateTime::MinValue{0, DateTimeKind::Unspecified, DateTime::Unchecked{}};
 inline constexpr DateTime DateTime::MaxValue{DateTime::MaxTicks, DateTimeKind::Unspecified, DateTime::Unchecked{}};
 
-ENGINE_VALUE_TYPE(DateTime)
+// Scene fields and value converters read a date-time from its ISO text.
+ENGINE_VALUE_TYPE(DateTime, &DateTime::TryParseIso)
 
 }  // namespace engine

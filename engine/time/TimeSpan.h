@@ -85,6 +85,6 @@ inline constexpr TimeSpan TimeSpan::Zero{0};
 inline constexpr TimeSpan TimeSpan::MinValue{INT64_MIN};
 inline constexpr TimeSpan TimeSpan::MaxValue{INT64_MAX};
 
-ENGINE_VALUE_TYPE(TimeSpan)
+ENGINE_VALUE_TYPE(TimeSpan, &TimeSpan::TryParse)
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Error.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
@@ -18,6 +19,15 @@ void DataContext::ForEachBinding(F&& call) {
     }
 }
 
+void DataContext::BindOne(IBinding& binding, engine::Object& source) {
+    try {
+        binding.Bind(source);
+    } catch (const engine::ArgumentError& error) {
+        // A path that names nothing leaves its own binding unbound, never the screen's others.
+        engine::Log::Error(error.what());
+    }
+}
+
 void DataContext::SetSource(engine::Object* source) {
     if (source) {
         BindSource(*source);
@@ -31,7 +41,7 @@ void DataContext::BindSource(engine::Object& source) {
     source_ = &source;
     // A binding's work may rebind or unbind this context; the rest then follow that instead.
     ForEachBinding([this, &source](IBinding& binding) {
-        if (source_ == &source) binding.Bind(source);
+        if (source_ == &source) BindOne(binding, source);
     });
 }
 
@@ -50,7 +60,7 @@ void DataContext::AddBinding(IBinding* binding) {
         return;
     }
     bindingList_.push_back(binding);
-    if (source_) binding->Bind(*source_);
+    if (source_) BindOne(*binding, *source_);
 }
 
 void DataContext::RemoveBinding(IBinding* binding) {

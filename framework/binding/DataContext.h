@@ -4,7 +4,8 @@
 // binder components below it find it with BindingUtility::FindDataContext and add their bindings.
 //
 // Binding problems are log lines, not errors: adding a binding twice logs a warning and keeps
-// one, removing an unknown one logs a warning.
+// one, removing an unknown one logs a warning, and a binding whose path names no property (the
+// argument error of BindingUtility) is logged and left unbound while the others bind.
 
 #include <span>
 #include <string>
@@ -34,6 +35,7 @@ public:
 
 private:
     void BindSource(engine::Object& source);
+    static void BindOne(IBinding& binding, engine::Object& source);
     void UnbindSource();
     // Calls each binding that is in the list when the call begins and still in it at its turn,
     // so that bindings added or removed by a binding's own work are neither doubled nor touched.

@@ -4,6 +4,7 @@
 // Unbind() disconnects. Bindings belong to the binder components that made them; a data context
 // only holds them.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -23,5 +24,12 @@ public:
 protected:
     ~IBinding() = default;
 };
+
+// A number for the text form of a binding that is no engine object ("Binding (0000002A)"), new
+// at each call. Main thread only.
+inline uint32_t NewBindingId() {
+    static uint32_t last = 0;
+    return ++last;
+}
 
 }  // namespace Vantor

@@ -87,6 +87,15 @@ public:
         Add(engine::CollectionItem<T>::New());
         return engine::CollectionItem<T>::ToValue(list_.back());
     }
+    // Replaces the items by those of another collection, each converted to T (InvalidCastError
+    // naming the first that does not convert, the list then unchanged): a Reset, then one Add of
+    // them all. What a list field written by name (a scene file, a copied template) does.
+    void AssignFrom(const engine::Collection& source) {
+        if (&source == this) return;
+        std::vector<T> items = engine::CollectionItem<T>::AllFrom(source.Count(), [&source](std::size_t i) { return source.At(i); });
+        Clear();
+        AddRange(std::move(items));
+    }
     // Removes the first equal item; false (and nothing raised) when there is none.
     bool Remove(const T& item) {
         const std::ptrdiff_t index = IndexOf(item);

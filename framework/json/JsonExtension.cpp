@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Error.h"
+#include "framework/json/JsonTreeBuilder.h"
 
 namespace Vantor {
 namespace {
@@ -11,52 +12,10 @@ namespace {
 // descends by recursion, could run out of stack on a hostile document.
 constexpr int kMaxParseDepth = 256;
 
-// Builds the tree like the library's own parser, and stops at kMaxParseDepth.
-class DepthLimitedBuilder {
-public:
-    explicit DepthLimitedBuilder(JsonNode& root) : dom_(root, true) {}
-
-    bool null() { return dom_.null(); }
-    bool boolean(bool value) { return dom_.boolean(value); }
-    bool number_integer(JsonNode::number_integer_t value) { return dom_.number_integer(value); }
-    bool number_unsigned(JsonNode::number_unsigned_t value) { return dom_.number_unsigned(value); }
-    bool number_float(JsonNode::number_float_t value, const std::string& text) { return dom_.number_float(value, text); }
-    bool string(std::string& value) { return dom_.string(value); }
-    bool binary(JsonNode::binary_t& value) { return dom_.binary(value); }
-    bool key(std::string& value) { return dom_.key(value); }
-    bool start_object(std::size_t count) { return Enter() && dom_.start_object(count); }
-    bool end_object() {
-        --depth_;
-        return dom_.end_object();
-    }
-    bool start_array(std::size_t count) { return Enter() && dom_.start_array(count); }
-    bool end_array() {
-        --depth_;
-        return dom_.end_array();
-    }
-    template <class Exception>
-    bool parse_error(std::size_t, const std::string&, const Exception& error) {
-        throw engine::DecodeError(error.what());
-    }
-
-    bool TooDeep() const { return tooDeep_; }
-
-private:
-    bool Enter() {
-        if (++depth_ <= kMaxParseDepth) return true;
-        tooDeep_ = true;
-        return false;
-    }
-
-    nlohmann::detail::json_sax_dom_parser<JsonNode> dom_;
-    int depth_ = 0;
-    bool tooDeep_ = false;
-};
-
 template <class Input>
 JsonNode Parse(Input&& input, nlohmann::detail::input_format_t format) {
     JsonNode root;
-    DepthLimitedBuilder builder(root);
+    JsonTreeBuilder builder(root, kMaxParseDepth);
     const bool complete = JsonNode::sax_parse(std::forward<Input>(input), &builder, format, true);
     if (builder.TooDeep()) throw engine::DecodeError("nested deeper than " + std::to_string(kMaxParseDepth) + " levels");
     if (!complete) throw engine::DecodeError("incomplete input");

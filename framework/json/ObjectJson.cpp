@@ -109,9 +109,13 @@ private:
     JsonNode Collection(const engine::Collection& collection) {
         const engine::TypeInfo* itemType = collection.ItemType().type;
         if (collection.IsDictionary()) {
+            // Appended without the tree's walk over the members for each key (the square of the
+            // size for thousands of them): a dictionary's keys are distinct, and so are their texts.
             JsonNode node = JsonNode::object();
+            JsonNode::object_t& members = node.get_ref<JsonNode::object_t&>();
+            members.reserve(collection.Count());
             collection.ForEach([&](const engine::Value& key, const engine::Value& item) {
-                node[ObjectJson::KeyText(key)] = Value(item, itemType);
+                members.emplace_back(ObjectJson::KeyText(key), Value(item, itemType));
             });
             return node;
         }
@@ -199,8 +203,18 @@ private:
         Reader& reader_;
     };
 
+    // A step of the member path that errors name: a member's name, which the node being read
+    // holds for as long as the step is open, or with none an item's index. The text is made only
+    // for an error.
+    struct Step {
+        const std::string* name;
+        size_t index;
+    };
+
     struct Segment {
-        Segment(Reader& reader, std::string name) : reader_(reader) { reader_.path_.push_back(std::move(name)); }
+        Segment(Reader& reader, const std::string& name) : reader_(reader) { reader_.path_.push_back({&name, 0}); }
+        Segment(Reader& reader, std::string&& name) = delete;  // the step would outlive the name
+        Segment(Reader& reader, size_t index) : reader_(reader) { reader_.path_.push_back({nullptr, index}); }
         ~Segment() { reader_.path_.pop_back(); }
         Reader& reader_;
     };
@@ -217,9 +231,9 @@ private:
             return;
         }
         if (!property.IsWritable()) return;
-        const engine::Value value = Scalar(member, property.Type());
+        engine::Value value = Scalar(member, property.Type());
         try {
-            property.Set(target, value);
+            property.Set(target, std::move(value));
         } catch (const engine::InvalidCastError& error) {
             Fail(error.what());
         }
@@ -247,7 +261,7 @@ private:
         target.Clear();
         size_t index = 0;
         for (const JsonNode& member : node) {
-            const Segment segment(*this, std::to_string(index++));
+            const Segment segment(*this, index++);
             if (objects) {
                 if (member.is_null()) Fail("a list of objects holds no null items");
                 Object(*target.AddNewItem(engine::Value()).As<engine::Object*>(), member);
@@ -298,12 +312,15 @@ private:
 
     [[noreturn]] void Fail(const std::string& what) const {
         std::string path;
-        for (const std::string& segment : path_) path += (path.empty() ? "" : ".") + segment;
+        for (const Step& step : path_) {
+            if (!path.empty()) path += '.';
+            path += step.name ? *step.name : std::to_string(step.index);
+        }
         throw engine::DecodeError("JSON " + (path.empty() ? std::string("root") : path) + ": " + what);
     }
 
     const JsonSettings& settings_;
-    std::vector<std::string> path_;
+    std::vector<Step> path_;
     int depth_ = 0;
 };
 

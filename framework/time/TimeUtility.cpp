@@ -75,6 +75,10 @@ DateTime TimeUtility::CeilToDayOfWeek(DateTime dateTime, engine::DayOfWeek dayOf
     return midnight.AddMinutes(days * OneDay().TotalMinutes());
 }
 
+DateTime TimeUtility::AtTimeOfDay(DateTime day, DateTime timeOfDay) {
+    return day.Date() + TimeSpan(timeOfDay.Hour(), timeOfDay.Minute(), timeOfDay.Second());
+}
+
 DateTime TimeUtility::TruncateMillisecond(DateTime date) {
     return DateTime(date.Ticks() - date.Ticks() % TimeSpan::TicksPerSecond, date.Kind());
 }

@@ -46,6 +46,8 @@ public:
     static engine::DateTime CeilToMidNight(engine::DateTime dateTime);
     // The first slot boundary at or after dateTime that falls on dayOfWeek; kind unspecified.
     static engine::DateTime CeilToDayOfWeek(engine::DateTime dateTime, engine::DayOfWeek dayOfWeek);
+    // day's date at timeOfDay's hour, minute and second (its date and fraction of a second left out).
+    static engine::DateTime AtTimeOfDay(engine::DateTime day, engine::DateTime timeOfDay);
     // The same moment without its fraction of a second; kind kept.
     static engine::DateTime TruncateMillisecond(engine::DateTime date);
 };

@@ -43,7 +43,7 @@ bool MathUtility::CheckPointInTriangle(engine::Vector3 point, engine::Vector3 a,
 
 engine::Random& MathUtility::EngineRandom() {
     engine::Runtime* runtime = engine::Runtime::Current();
-    if (!runtime) throw engine::InvalidOperationError("MathUtility::Shuffle needs a running engine for its random source");
+    if (!runtime) throw engine::InvalidOperationError("The engine's random source needs a running engine");
     return runtime->GetRandom();
 }
 

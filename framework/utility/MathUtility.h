@@ -43,7 +43,7 @@ public:
         swap(lhs, rhs);
     }
 
-private:
+    // The current runtime's random source; InvalidOperationError without a runtime.
     static engine::Random& EngineRandom();
 };
 

@@ -26,6 +26,11 @@ std::array<std::filesystem::path, 5> PathsIn(const std::filesystem::path& folder
     return paths;
 }
 
+std::unique_ptr<DatabaseService>& Slot() {
+    static std::unique_ptr<DatabaseService> slot;
+    return slot;
+}
+
 }  // namespace
 
 template <class... Args>
@@ -34,9 +39,12 @@ void DatabaseService::Debug(std::string_view format, const Args&... args) const 
 }
 
 DatabaseService& DatabaseService::Instance() {
-    static DatabaseService instance(Defaults());
-    return instance;
+    std::unique_ptr<DatabaseService>& slot = Slot();
+    if (!slot) slot = std::make_unique<DatabaseService>(Defaults());
+    return *slot;
 }
+
+void DatabaseService::Install(std::unique_ptr<DatabaseService> save) { Slot() = std::move(save); }
 
 DatabaseService::Settings DatabaseService::Defaults() {
     Settings settings;

@@ -86,6 +86,9 @@ public:
     // The game's save: the data folder, the real file system, the key material of
     // EncryptionService::Instance() (which must exist by then). Made on first use.
     static DatabaseService& Instance();
+    // Replaces the game's save; null lets it go, and the next Instance() makes a new one (a run
+    // of the game that ends lets its save go with its data folder).
+    static void Install(std::unique_ptr<DatabaseService> save);
 
     // Starts the worker.
     explicit DatabaseService(Settings settings);

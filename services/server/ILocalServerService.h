@@ -1,8 +1,9 @@
 #pragma once
-// What the local host needs of the rules service that owns the documents: bringing it up, its
-// requests (which the host puts behind the request queue), the final save, and letting it go.
-// The rules service implements it beside its requests.
+// What the local host needs of the rules service that owns the documents: the hub it answers
+// through, bringing it up, its requests (which the host puts behind the request queue), the final
+// save, and letting it go. The rules service implements it beside its requests.
 
+#include "services/client/ClientService.h"
 #include "services/client/IServerService.h"
 
 namespace Vantor::Quillan {
@@ -11,6 +12,8 @@ class ILocalServerService {
 public:
     virtual ~ILocalServerService() = default;
 
+    // Where every reply and push goes; given before Init.
+    virtual void SetClientService(ClientService& hub) = 0;
     // Loads or creates the save, loads the static tables, takes the documents.
     virtual void Init() = 0;
     // The rules' own requests (the service itself).

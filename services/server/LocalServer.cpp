@@ -17,6 +17,7 @@ LocalServer::LocalServer(NetworkCore& network, Parts parts) : network_(network),
 void LocalServer::Init() {
     BindNetwork();
     if (!parts_.service) return;
+    if (parts_.hub) parts_.service->SetClientService(*parts_.hub);
     parts_.service->Init();
     if (parts_.createRequestQueue) requestQueue_ = parts_.createRequestQueue(*parts_.service);
 }

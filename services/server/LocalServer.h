@@ -9,14 +9,15 @@
 // The host drives parts that it is given; a part left empty is a step skipped:
 //   service             the rules service that owns the documents (Init, its Requests, EndGame,
 //                       Shutdown);
+//   hub                 the client hub the rules answer through, given to them before their Init;
 //   createRequestQueue  wraps the rules service in the request queue and installs that queue as
 //                       the client hub's server service, so every request from then on is queued
 //                       (ServerServiceWrapper::Install, which ServerManager::CreateHost uses);
 //   bindAccountNetwork  binds the account protocol to the network core's current client: its
 //                       proxy, and its reply handlers added to the core's table.
 // Init runs, in order: the network binding (the core's handler table cleared, then the account
-// binding), service Init, the request queue. RebindNetwork repeats only the network binding and
-// keeps the service, the queue and every request waiting in it.
+// binding), the hub given to the service, service Init, the request queue. RebindNetwork repeats
+// only the network binding and keeps the service, the queue and every request waiting in it.
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@ class LocalServer final : public IServer {
 public:
     struct Parts {
         ILocalServerService* service = nullptr;
+        ClientService* hub = nullptr;
         std::function<std::shared_ptr<IRequestQueue>(ILocalServerService&)> createRequestQueue;
         std::function<void(NetworkCore&)> bindAccountNetwork;
     };

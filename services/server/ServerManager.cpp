@@ -6,6 +6,7 @@
 #include "framework/messages/MessageCodec.h"
 #include "services/network/NetworkCore.h"
 #include "services/server/LocalServer.h"
+#include "services/server/LocalServerService.h"
 #include "services/server/RemoteServer.h"
 #include "services/server/ServerServiceWrapper.h"
 
@@ -30,11 +31,12 @@ void ServerManager::SetNetworkKeyPhrase(const std::string& phrase) {
 }
 
 std::unique_ptr<IServer> ServerManager::CreateHost(ServerMode mode) {
-    // The rules service, the account protocol and the request proxy join the hosts' parts here as
-    // they are built.
+    // The account protocol and the request proxy join the hosts' parts here as they are built.
     switch (mode) {
         case ServerMode::LocalServer: {
             LocalServer::Parts parts;
+            parts.service = &LocalServerService::Instance();
+            parts.hub = &ClientService::Instance();
             parts.createRequestQueue = [](ILocalServerService& rules) -> std::shared_ptr<IRequestQueue> {
                 return ServerServiceWrapper::Install(rules.Requests(), ClientService::Instance());
             };

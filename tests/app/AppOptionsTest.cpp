@@ -32,6 +32,12 @@ TEST(AppOptions, ReadsEveryOptionInBothValueForms) {
     EXPECT_FALSE(defaults.assets);
     EXPECT_FALSE(defaults.checkAssets);
 
+    EXPECT_EQ(defaults.windowWidth, 540);
+    EXPECT_EQ(defaults.windowHeight, 960);
+    const AppOptions window = Parse({"--window", "720x1280"});
+    EXPECT_EQ(window.windowWidth, 720);
+    EXPECT_EQ(window.windowHeight, 1280);
+
     EXPECT_EQ(Parse({"--frames=5", "--frames", "7"}).frames, 7u);
     EXPECT_TRUE(Parse({"-h"}).help);
 }
@@ -52,6 +58,11 @@ TEST(AppOptions, BadCommandLinesAreArgumentErrorsThatSayWhatIsWrong) {
         {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--assets"}, "--assets needs DIR"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--window", "720"}, "--window needs a size such as 540x960, not '720'"},
+        {{"--window=0x960"}, "not '0x960'"},
+        {{"--window=540x"}, "not '540x'"},
+        {{"--window=540x960x2"}, "not '540x960x2'"},
+        {{"--window=99999x960"}, "not '99999x960'"},
     };
     for (const Case& c : cases) {
         try {
@@ -65,7 +76,7 @@ TEST(AppOptions, BadCommandLinesAreArgumentErrorsThatSayWhatIsWrong) {
 
 TEST(AppOptions, HelpListsEveryOption) {
     const std::string usage = AppOptions::Usage();
-    for (const char* option : {"--headless", "--frames N", "--realtime", "--data-dir DIR", "--assets DIR", "--verbose",
+    for (const char* option : {"--headless", "--window WxH", "--frames N", "--realtime", "--data-dir DIR", "--assets DIR", "--verbose",
                                "--check-assets", "--help", "-h"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
@@ -73,7 +84,7 @@ TEST(AppOptions, HelpListsEveryOption) {
               std::string::npos);
     EXPECT_NE(usage.find("a second Ctrl-C or SIGTERM quits at once, without writing them"), std::string::npos);
     // And everything the help names is accepted.
-    EXPECT_NO_THROW(Parse({"--headless", "--frames", "1", "--realtime", "--data-dir", "d", "--assets", "a", "--verbose",
+    EXPECT_NO_THROW(Parse({"--headless", "--window", "540x960", "--frames", "1", "--realtime", "--data-dir", "d", "--assets", "a", "--verbose",
                            "--check-assets", "--help", "-h"}));
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/TypeBuilder.h"
@@ -139,8 +140,6 @@ TEST(Application, StartUpProblemsAreClearErrorsAndNonZeroExits) {
         const char* message;
     };
     const Case cases[] = {
-        {"no window", [](Launch& l) { l.options.headless = false; }, Application::kBadUsage,
-         "no windowed front end yet; run it with --headless"},
         {"data folder under a file",
          [](Launch& l) {
              l.data.WriteFile("file", "x");
@@ -160,6 +159,24 @@ TEST(Application, StartUpProblemsAreClearErrorsAndNonZeroExits) {
         EXPECT_EQ(launch.Run(), c.status) << c.name;
         EXPECT_NE(launch.err.str().find(c.message), std::string::npos) << c.name << ": " << launch.err.str();
     }
+}
+
+TEST(Application, WithoutADisplayTheWindowFailsAndSuggestsHeadless) {
+    const char* const previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string kept = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    Launch launch;
+    launch.options.headless = false;
+    const int status = launch.Run();
+    if (previous) {
+        setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    EXPECT_EQ(status, Application::kFailed);
+    EXPECT_NE(launch.err.str().find("no display"), std::string::npos) << launch.err.str();
+    EXPECT_NE(launch.err.str().find("--headless"), std::string::npos) << launch.err.str();
+    EXPECT_FALSE(std::filesystem::exists(launch.data / "quillan"));
 }
 
 TEST(Application, CheckAssetsListsEveryProblemAndFailsWhenThereIsOne) {

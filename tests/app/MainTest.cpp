@@ -13,6 +13,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -81,13 +82,36 @@ private:
     pid_t pid_ = -1;
 };
 
-// Every file of the folder and its bytes.
+// Every file of the folder and its bytes. A running game renames its temporaries away at any
+// moment, so a file gone between the listing and the read is not in the folder.
 std::map<std::string, std::string> FilesIn(const testsupport::TempFolder& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         const std::string name = entry.path().filename().string();
-        files[name] = folder.ReadFile(name);
+        try {
+            files[name] = folder.ReadFile(name);
+        } catch (const std::runtime_error&) {
+            if (std::filesystem::exists(entry.path())) throw;
+        }
     }
+    return files;
+}
+
+// A save file, its backup, or what a killed write of one leaves ("_Player.json.tmp.812.3").
+bool IsSaveFile(std::string_view name) {
+    if (name.starts_with('_')) name.remove_prefix(1);
+    for (const std::string_view document : {"Player", "Inventory", "State", "Version", "Metadata"}) {
+        if (!name.starts_with(document) || !name.substr(document.size()).starts_with(".json")) continue;
+        const std::string_view rest = name.substr(document.size() + std::string_view(".json").size());
+        if (rest.empty()) return true;
+        return rest.starts_with(".tmp.") && rest.find_first_not_of("0123456789.", 5) == std::string_view::npos;
+    }
+    return false;
+}
+
+// The files but those of the save, which a running game writes whenever it will.
+std::map<std::string, std::string> WithoutTheSave(std::map<std::string, std::string> files) {
+    std::erase_if(files, [](const auto& file) { return IsSaveFile(file.first); });
     return files;
 }
 
@@ -97,14 +121,17 @@ struct PlayedFolder {
         data.WriteFile(engine::DeviceIdentifier::kFileName, identifier + "\n");
         data.WriteFile(engine::PreferenceStore::kFileName, R"({"Kept": 7})");
     }
-    // Whether every file is whole: the identifier as it was, the preference there, nothing else.
+    // Whether every file is whole: the identifier as it was, the preference there, nothing else
+    // but the save (which has its own checks).
     testing::AssertionResult Intact() const {
         const auto files = FilesIn(data);
         const std::map<std::string, bool> expected = {
             {engine::DataFolderLock::kFileName, true}, {engine::DeviceIdentifier::kFileName, true},
             {engine::PreferenceStore::kFileName, true}};
         for (const auto& [name, bytes] : files) {
-            if (!expected.contains(name)) return testing::AssertionFailure() << "unexpected file " << name;
+            if (!expected.contains(name) && !IsSaveFile(name)) {
+                return testing::AssertionFailure() << "unexpected file " << name;
+            }
         }
         if (!files.contains(engine::PreferenceStore::kFileName)) return testing::AssertionFailure() << "no preferences";
         if (files.at(engine::DeviceIdentifier::kFileName) != identifier + "\n") {
@@ -169,7 +196,7 @@ TEST(Main, AGameRefusedTheFolderChangesNothingAndAKilledOneLeavesItOpen) {
     const Exit refused = second.Wait();
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, folder.InUseLine());
-    EXPECT_EQ(FilesIn(folder.data), before);
+    EXPECT_EQ(WithoutTheSave(FilesIn(folder.data)), WithoutTheSave(before));
 
     ASSERT_TRUE(running.Kill());
     EXPECT_TRUE(folder.Intact());
@@ -177,6 +204,26 @@ TEST(Main, AGameRefusedTheFolderChangesNothingAndAKilledOneLeavesItOpen) {
     const Exit played = next.Wait();
     EXPECT_EQ(played.status, 0) << played.err;
     EXPECT_TRUE(folder.Intact());
+}
+
+// A fresh folder gets the five files of a new save once the game has started; the next run loads
+// them as they are, with nothing to say.
+TEST(Main, AFreshFolderGetsASaveThatTheNextRunLoads) {
+    testsupport::TempFolder data;
+    testsupport::TempFolder scratch;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        Game game(scratch, data.Path(), {"--frames", "600"});
+        const Exit exit = game.Wait();
+        EXPECT_EQ(exit.status, 0);
+        EXPECT_EQ(exit.err, "");
+        for (const char* name : {"Player.json", "Inventory.json", "State.json", "Version.json", "Metadata.json"}) {
+            EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("UnreadableSave-")) << entry.path();
+    }
 }
 
 }  // namespace

@@ -219,6 +219,12 @@ TEST_F(BrokenAssets, SceneFaultsAreReportedAtTheirFileObjectComponentAndField) {
                  {"type": "BezierCurvy", "fields": {"target": "EncryptionService/Nowhere"}}]})"));
          },
          "object 'Curve', component 'BezierCurvy', field 'target'"},
+        {"Scenes/Start.json",
+         [](JsonNode& j) {
+             j["objects"].push_back(JsonExtension::FromJson(R"({"name": "Holder", "components": [
+                 {"type": "GlobalManager"}]})"));
+         },
+         "object 'Holder', component 'GlobalManager'"},
         {"Scenes/Boot.json", [](JsonNode& j) { j["objects"] = "none"; }, "-"},
         {"Scenes/scenes.json", [](JsonNode& j) { j["scenes"].push_back("Boot"); }, "-"},
     };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,6 +230,40 @@ TEST(State, MissionRecordsAreReadThroughTheirCommonInterface) {
     EXPECT_EQ(daily.CurrentValue(), 4);
     EXPECT_EQ(achievement.State(), MissionState::Completed);
     EXPECT_EQ(achievement.DirtyFlags(), 0b1100);
+}
+
+// Years of diary: the day keys, in the order the days were written (not the order of their
+// texts), come back from the save in that order; the client receives every day, in the wire's
+// order of the key texts.
+TEST(State, ADiaryOfThousandsOfDaysKeepsItsOrderThroughTheSave) {
+    constexpr int kDays = 5000;
+    State state;
+    std::vector<std::string> written;
+    DateTime day(2010, 1, 1);
+    for (int i = 0; i < kDays; ++i, day = day.AddDays(1)) {
+        written.push_back(std::to_string(day.Year()) + "年" + std::to_string(day.Month()) + "月" +
+                          std::to_string(day.Day()) + "日");
+        auto note = std::make_shared<NoteMessage>();
+        note->SetUpdateFlag(i);
+        note->NoteDic().Add(0, Line(0, "今天", "Player"));
+        state.Notes().Add(written.back(), note);
+    }
+    const std::string json = documenttest::SaveJson(state);
+    EXPECT_EQ(Keys(Vantor::JsonExtension::FromJson(json)["Notes"]), written);
+
+    const auto loaded = Vantor::JsonExtension::FromJson<State>(json);
+    std::vector<std::string> keys;
+    for (const auto& [key, note] : loaded->Notes()) keys.push_back(key);
+    EXPECT_EQ(keys, written);
+    EXPECT_EQ(loaded->Notes().Get("2023年9月9日")->UpdateFlag(), 4999);
+    EXPECT_EQ(documenttest::SaveJson(*loaded), json);
+
+    StateMessage client;
+    Deliver(*loaded, client);
+    std::vector<std::string> clientKeys;
+    for (const auto& [key, note] : client.Notes()) clientKeys.push_back(key);
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(clientKeys, written);
 }
 
 TEST(State, ANullDictionaryInASaveLeavesAnEmptyOne) {

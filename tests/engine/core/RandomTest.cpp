@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -53,6 +54,19 @@ TEST(Random, FloatStaysInsideBothEnds) {
         ASSERT_LE(reversed, 1.0f);
     }
     EXPECT_EQ(random.Float(3.0f, 3.0f), 3.0f);
+}
+
+TEST(Random, SpherePointsLieInsideOrOnTheUnitSphereAndReachEveryOctant) {
+    Random random(3);
+    std::set<int> octants;
+    for (int i = 0; i < 2000; ++i) {
+        const engine::Vector3 inside = random.InsideUnitSphere();
+        ASSERT_LE(inside.x * inside.x + inside.y * inside.y + inside.z * inside.z, 1.0f);
+        const engine::Vector3 on = random.OnUnitSphere();
+        ASSERT_NEAR(std::sqrt(on.x * on.x + on.y * on.y + on.z * on.z), 1.0f, 1e-5f);
+        octants.insert((on.x > 0) + 2 * (on.y > 0) + 4 * (on.z > 0));
+    }
+    EXPECT_EQ(octants.size(), 8u);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Dictionary.h"
@@ -65,6 +67,28 @@ public:
     explicit Wolf(int) {}
 };
 ENGINE_REGISTER(Wolf)
+
+// Declares a property under a name its base class uses too.
+class Puppy : public Dog {
+    ENGINE_OBJECT(Puppy, Dog)
+public:
+    int wobble = 0;
+
+private:
+    static void Describe(engine::TypeBuilder<Puppy>& t) { t.Field("speed", &Puppy::wobble); }
+};
+ENGINE_REGISTER(Puppy)
+
+// Looked at by one test only, whose threads are the first to look.
+class Sparrow : public Animal {
+    ENGINE_OBJECT(Sparrow, Animal)
+public:
+    int wings = 2;
+
+private:
+    static void Describe(engine::TypeBuilder<Sparrow>& t) { t.Field("wings", &Sparrow::wings); }
+};
+ENGINE_REGISTER(Sparrow)
 
 // Owns what its members refer to: a dictionary by value, an optional list and a part through
 // smart pointers.
@@ -132,6 +156,55 @@ TEST(TypeInfo, PropertyTablesDescribeTypesAndCarryMetadata) {
     EXPECT_EQ(*name->Meta("order"), Value(1));
     EXPECT_EQ(*name->Meta("json"), Value("Name"));
     EXPECT_EQ(name->Meta("wire"), nullptr);
+}
+
+TEST(TypeInfo, FindPropertyTakesTheNearestClassOfTheChain) {
+    struct Case {
+        const engine::TypeInfo& type;
+        const char* name;
+        const engine::TypeInfo* owner;  // nullptr: not found
+    };
+    const Case cases[] = {
+        {Animal::StaticType(), "speed", &Animal::StaticType()},
+        {Animal::StaticType(), "gait", nullptr},
+        {Dog::StaticType(), "name", &Animal::StaticType()},
+        {Dog::StaticType(), "shout", &Dog::StaticType()},
+        {Wolf::StaticType(), "friend", &Dog::StaticType()},
+        {Wolf::StaticType(), "legs", &Animal::StaticType()},
+        {Puppy::StaticType(), "speed", &Puppy::StaticType()},
+        {Puppy::StaticType(), "legs", &Animal::StaticType()},
+        {Puppy::StaticType(), "Speed", nullptr},
+        {Puppy::StaticType(), "", nullptr},
+        {Kennel::StaticType(), "speed", nullptr},
+    };
+    for (const Case& c : cases) {
+        const engine::PropertyInfo* property = c.type.FindProperty(c.name);
+        EXPECT_EQ(property ? &property->Owner() : nullptr, c.owner) << c.type.Name() << "." << c.name;
+    }
+    Puppy puppy;
+    puppy.SetPropertyValue("speed", 7);
+    EXPECT_EQ(puppy.wobble, 7);
+    EXPECT_EQ(puppy.Speed(), 1.0f);
+}
+
+TEST(TypeInfo, ThreadsLookingFirstAllAtOnceFindTheSameProperties) {
+    constexpr int kThreads = 8;
+    std::latch start(kThreads);
+    std::vector<const engine::PropertyInfo*> wings(kThreads);
+    std::vector<const engine::PropertyInfo*> legs(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            wings[i] = Sparrow::StaticType().FindProperty("wings");
+            legs[i] = Sparrow::StaticType().FindProperty("legs");
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int i = 0; i < kThreads; ++i) {
+        EXPECT_EQ(wings[i], &Sparrow::StaticType().OwnProperties()[0]) << i;
+        EXPECT_EQ(legs[i], Animal::StaticType().FindProperty("legs")) << i;
+    }
 }
 
 TEST(TypeInfo, OwnedMembersAreReferencesThatCanBeMadeAnew) {

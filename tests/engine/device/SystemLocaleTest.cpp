@@ -69,3 +69,14 @@ TEST(SystemLocale, SetCurrentReplacesTheEnvironmentUntilCleared) {
     SystemLocale::SetCurrent(std::nullopt);
     EXPECT_EQ(SystemLocale::Current(), fromEnvironment);
 }
+
+TEST(SystemLocale, TheDevicesCultureIsTheShippedCultureOfItsLanguageElseTheInvariantOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_CN", "zh-CN"}, {"zh", "zh-CN"},    {"zh_HK", "zh-TW"}, {"ja_JP", "ja-JP"}, {"en_GB", "en-US"},
+        {"fr_CA", "fr-FR"}, {"de_AT", "de-DE"}, {"es_MX", "es-ES"}, {"pt_BR", "pt-PT"}, {"ko_KR", ""},
+        {"C", ""},
+    };
+    for (const auto& [locale, culture] : cases) {
+        EXPECT_EQ(SystemLocale::FromName(locale).GetCulture().name, culture) << locale;
+    }
+}

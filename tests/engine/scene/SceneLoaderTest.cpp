@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/io/PosixFileSystem.h"
 #include "engine/loop/Runtime.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
 #include "tests/support/CallbackJournal.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/TempFolder.h"
@@ -34,6 +37,41 @@ private:
 };
 ENGINE_REGISTER(SceneTestButton)
 
+// A record a list owns: a stop on a route, how long to wait there and what to see.
+class SceneTestLeg : public engine::Object {
+    ENGINE_OBJECT(SceneTestLeg, engine::Object)
+public:
+    engine::Ref<engine::SceneObject> stop;
+    float seconds = 1;
+    engine::List<engine::Ref<engine::SceneObject>> sights;
+
+private:
+    static void Describe(engine::TypeBuilder<SceneTestLeg>& t) {
+        t.Field("stop", &SceneTestLeg::stop);
+        t.Field("seconds", &SceneTestLeg::seconds);
+        t.Field("sights", &SceneTestLeg::sights);
+        t.Property("minutes", [](const SceneTestLeg& leg) { return leg.seconds / 60; });
+    }
+};
+ENGINE_REGISTER(SceneTestLeg)
+
+// A record with a list and a record of its own: a named route of stops ending with a leg.
+class SceneTestRoute : public engine::Object {
+    ENGINE_OBJECT(SceneTestRoute, engine::Object)
+public:
+    std::string name;
+    engine::List<engine::Ref<engine::SceneObject>> stops;
+    SceneTestLeg last;
+
+private:
+    static void Describe(engine::TypeBuilder<SceneTestRoute>& t) {
+        t.Field("name", &SceneTestRoute::name);
+        t.Field("stops", &SceneTestRoute::stops);
+        t.Field("last", &SceneTestRoute::last);
+    }
+};
+ENGINE_REGISTER(SceneTestRoute)
+
 // A field of every kind a scene file writes.
 class SceneTestPanel : public engine::Component {
     ENGINE_OBJECT(SceneTestPanel, engine::Component)
@@ -53,6 +91,14 @@ public:
     engine::List<int32_t> counts;
     engine::List<Mood> moods;
     engine::List<engine::Ref<engine::SceneObject>> stops;
+    engine::DateTime opens;
+    engine::TimeSpan lasts;
+    engine::List<engine::DateTime> holidays;
+    engine::List<std::shared_ptr<SceneTestLeg>> legs;
+    engine::List<std::shared_ptr<SceneTestRoute>> routes;
+    SceneTestLeg home;
+    std::unique_ptr<SceneTestLeg> spare;
+    engine::Ref<engine::Object> anything;
 
 private:
     static void Describe(engine::TypeBuilder<SceneTestPanel>& t) {
@@ -71,6 +117,15 @@ private:
         t.Field("counts", &SceneTestPanel::counts);
         t.Field("moods", &SceneTestPanel::moods);
         t.Field("stops", &SceneTestPanel::stops);
+        t.Field("opens", &SceneTestPanel::opens);
+        t.Field("lasts", &SceneTestPanel::lasts);
+        t.Field("holidays", &SceneTestPanel::holidays);
+        t.Field("legs", &SceneTestPanel::legs);
+        t.Field("routes", &SceneTestPanel::routes);
+        t.Field("home", &SceneTestPanel::home);
+        t.Field("spare", &SceneTestPanel::spare);
+        t.Field("anything", &SceneTestPanel::anything);
+        t.Property("homeSeen", [](const SceneTestPanel& p) { return &p.home; });
         t.Property("area", [](const SceneTestPanel& p) { return p.size.x * p.size.y; });
     }
 };
@@ -131,7 +186,9 @@ constexpr const char* kFullScene = R"({
         "visible": true, "layer": -3, "big": 18446744073709551615, "alpha": 0.1, "weight": 2,
         "title": "你好", "mood": "Happy", "tint": "#FF800080", "size": [640, 480], "position": [1, 2.5, -3],
         "target": "Canvas/Panel", "button": "Canvas/Panel/Button",
-        "counts": [1, 2, 3], "moods": ["Happy", "Calm"], "stops": ["Canvas/Footer", null]
+        "counts": [1, 2, 3], "moods": ["Happy", "Calm"], "stops": ["Canvas/Footer", null],
+        "opens": "2024-03-05T10:00:00", "lasts": "1.02:30:00", "holidays": ["2024-01-01", "2024-12-25"],
+        "legs": [{"stop": "Canvas/Footer", "seconds": 2.5, "sights": ["Canvas/Panel", "Canvas"]}, {"stop": null}]
       }}],
       "children": [
         {"name": "Panel", "active": false, "children": [
@@ -176,6 +233,19 @@ TEST_F(SceneLoaderTest, ASceneFileBecomesTheTreeItDescribesWithEveryFieldSet) {
     ASSERT_EQ(fields->stops.size(), 2u);
     EXPECT_EQ(fields->stops[0].Get(), &canvas.ChildAt(1));
     EXPECT_EQ(fields->stops[1].Get(), nullptr);
+    EXPECT_EQ(fields->opens, engine::DateTime(2024, 3, 5, 10, 0, 0));
+    EXPECT_EQ(fields->lasts, engine::TimeSpan::FromHours(26.5));
+    EXPECT_THAT(fields->holidays.Items(), ElementsAre(engine::DateTime(2024, 1, 1), engine::DateTime(2024, 12, 25)));
+    // Records are made by the list and keep their defaults where the file is silent.
+    ASSERT_EQ(fields->legs.size(), 2u);
+    EXPECT_EQ(fields->legs[0]->stop.Get(), &canvas.ChildAt(1));
+    EXPECT_EQ(fields->legs[0]->seconds, 2.5f);
+    ASSERT_EQ(fields->legs[0]->sights.size(), 2u);
+    EXPECT_EQ(fields->legs[0]->sights[0].Get(), &panel);
+    EXPECT_EQ(fields->legs[0]->sights[1].Get(), &canvas);
+    EXPECT_EQ(fields->legs[1]->stop.Get(), nullptr);
+    EXPECT_TRUE(fields->legs[1]->sights.empty());
+    EXPECT_EQ(fields->legs[1]->seconds, 1.0f);
 
     // Fields are set before the objects come to life; a disabled component is still created.
     const auto* camera = scene->RootAt(1).Find<SceneTestButton>();
@@ -183,6 +253,37 @@ TEST_F(SceneLoaderTest, ASceneFileBecomesTheTreeItDescribesWithEveryFieldSet) {
     EXPECT_EQ(camera->labelWhenCreated, "cam");
     EXPECT_EQ(button.Find<SceneTestButton>()->label, "OK");
     EXPECT_EQ(button.Find<SceneTestButton>()->labelWhenCreated, "");  // under an inactive object
+}
+
+TEST_F(SceneLoaderTest, RecordsHoldListsAndRecordsAndAReferenceMayNameAComponentByItsType) {
+    assets.WriteFile("Scenes/Second.json", R"({"objects": [{"name": "Canvas",
+        "components": [{"type": "SceneTestPanel", "fields": {
+            "routes": [{"name": "loop", "stops": ["Canvas/Panel", "Canvas"], "last": {"stop": "Canvas", "seconds": 4}},
+                       {"name": "none"}],
+            "home": {"stop": "Canvas/Panel", "seconds": 3}, "spare": {"seconds": 5},
+            "anything": "Canvas/Panel/Button#SceneTestButton"}}],
+        "children": [{"name": "Panel", "children": [
+            {"name": "Button", "components": [{"type": "SceneTestButton"}]}]}]}]})");
+
+    Scene* scene = Loader().Load("Second");
+
+    ASSERT_NE(scene, nullptr);
+    SceneObject& canvas = scene->RootAt(0);
+    SceneObject& panel = canvas.ChildAt(0);
+    const auto& fields = *canvas.Find<SceneTestPanel>();
+    ASSERT_EQ(fields.routes.size(), 2u);
+    EXPECT_EQ(fields.routes[0]->name, "loop");
+    ASSERT_EQ(fields.routes[0]->stops.size(), 2u);
+    EXPECT_EQ(fields.routes[0]->stops[0].Get(), &panel);
+    EXPECT_EQ(fields.routes[0]->stops[1].Get(), &canvas);
+    EXPECT_EQ(fields.routes[0]->last.stop.Get(), &canvas);
+    EXPECT_EQ(fields.routes[0]->last.seconds, 4.0f);
+    EXPECT_TRUE(fields.routes[1]->stops.empty());
+    EXPECT_EQ(fields.home.stop.Get(), &panel) << "a record held by value is filled in place";
+    EXPECT_EQ(fields.home.seconds, 3.0f);
+    ASSERT_NE(fields.spare, nullptr) << "one held through an empty pointer is made first";
+    EXPECT_EQ(fields.spare->seconds, 5.0f);
+    EXPECT_EQ(fields.anything.Get(), panel.ChildAt(0).Find<SceneTestButton>());
 }
 
 TEST_F(SceneLoaderTest, SingleLoadsReplaceTheScenesAdditiveLoadsJoinThem) {
@@ -269,6 +370,28 @@ TEST_F(SceneLoaderTest, AMistakeInTheFileIsAnErrorNamingWhereAndNothingOfTheScen
         {WithPanelFields(R"({"counts": [1, "two"]})"), {panel + "'counts': item 1: expected a number, got \"two\""}},
         {WithPanelFields(R"({"counts": [1, 2.5]})"), {panel + "'counts': item 1: cannot convert Double 2.5 to Int32"}},
         {WithPanelFields(R"({"counts": 3})"), {panel + "'counts': expected an array, got 3"}},
+        {WithPanelFields(R"({"opens": "next Tuesday"})"), {panel + "'opens': expected a DateTime as text, got \"next Tuesday\""}},
+        {WithPanelFields(R"({"opens": 20240305})"), {panel + "'opens': expected a DateTime as text, got 20240305"}},
+        {WithPanelFields(R"({"lasts": "25:00:00"})"), {panel + "'lasts': expected a TimeSpan as text"}},
+        {WithPanelFields(R"({"holidays": ["2024-02-30"]})"), {panel + "'holidays': item 0: expected a DateTime as text"}},
+        {WithPanelFields(R"({"legs": ["Canvas/Panel"]})"),
+         {panel + "'legs': item 0: expected an object of the record's fields, got \"Canvas/Panel\""}},
+        {WithPanelFields(R"({"legs": [{"seconds": 1}, {"stop": "Canvas/Nope"}]})"),
+         {panel + "'legs': item 1: no object at path \"Canvas/Nope\""}},
+        {WithPanelFields(R"({"legs": [{"minutes": 2}]})"),
+         {panel + "'legs': item 0: 'minutes' is no writable field of SceneTestLeg"}},
+        {WithPanelFields(R"({"legs": [{"sights": ["Canvas/Nope"]}]})"),
+         {panel + "'legs': item 0: 'sights': item 0: no object at path \"Canvas/Nope\""}},
+        {WithPanelFields(R"({"home": "Canvas/Panel"})"), {panel + "'home': expected an object of the record's fields"}},
+        {WithPanelFields(R"({"homeSeen": {"seconds": 2}})"), {panel + "'homeSeen': the field is read-only"}},
+        {WithPanelFields(R"({"home": {"minutes": 2}})"), {panel + "'home': 'minutes' is no writable field of SceneTestLeg"}},
+        {WithPanelFields(R"({"routes": [{"stops": ["Canvas/Nope"]}]})"),
+         {panel + "'routes': item 0: 'stops': item 0: no object at path \"Canvas/Nope\""}},
+        {WithPanelFields(R"({"anything": "Canvas/Panel#NoSuchWidget"})"),
+         {panel + "'anything': 'NoSuchWidget' is not a component type"}},
+        {WithPanelFields(R"({"anything": "Canvas/Panel#SceneTestButton"})"),
+         {panel + "'anything': the object at \"Canvas/Panel\" has no SceneTestButton component"}},
+        {WithPanelFields(R"({"button": "Canvas#SceneTestPanel"})"), {panel + "'button': a SceneTestPanel is no SceneTestButton"}},
         {R"({"objects": [{"name": "Canvas", "childen": []}]})", {"object 'Canvas': unknown key 'childen'"}},
         {R"({"objects": [{"name": "Canvas", "active": "yes"}]})", {"object 'Canvas': 'active' must be true or false"}},
         {R"({"objects": [{"components": []}]})", {"an object needs a \"name\""}},

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "engine/core/List.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/loop/Runtime.h"
 #include "tests/support/CallbackJournal.h"
@@ -10,32 +14,63 @@
 
 namespace scenetest {
 
-class Label : public engine::Component {
-    ENGINE_OBJECT(Label, engine::Component)
+class Tag : public engine::Component {
+    ENGINE_OBJECT(Tag, engine::Component)
 public:
     std::string text;
     float size = 12;
     engine::Ref<engine::SceneObject> target;
-    engine::Ref<Label> buddy;
+    engine::Ref<Tag> buddy;
     std::string seenAtCreation;
 
 protected:
     void OnCreated() override { seenAtCreation = text; }
 
 private:
-    static void Describe(engine::TypeBuilder<Label>& t) {
-        t.Field("text", &Label::text);
-        t.Field("size", &Label::size);
-        t.Field("target", &Label::target);
-        t.Field("buddy", &Label::buddy);
+    static void Describe(engine::TypeBuilder<Tag>& t) {
+        t.Field("text", &Tag::text);
+        t.Field("size", &Tag::size);
+        t.Field("target", &Tag::target);
+        t.Field("buddy", &Tag::buddy);
     }
 };
-ENGINE_REGISTER(Label)
+ENGINE_REGISTER(Tag)
 
-class BoldLabel : public Label {
-    ENGINE_OBJECT(BoldLabel, Label)
+class BoldTag : public Tag {
+    ENGINE_OBJECT(BoldTag, Tag)
 };
-ENGINE_REGISTER(BoldLabel)
+ENGINE_REGISTER(BoldTag)
+
+// A record a component owns: a label for some objects of the tree.
+class Caption : public engine::Object {
+    ENGINE_OBJECT(Caption, engine::Object)
+public:
+    std::string text;
+    engine::List<engine::Ref<engine::SceneObject>> shownOn;
+
+private:
+    static void Describe(engine::TypeBuilder<Caption>& t) {
+        t.Field("text", &Caption::text);
+        t.Field("shownOn", &Caption::shownOn);
+    }
+};
+ENGINE_REGISTER(Caption)
+
+class Captions : public engine::Component {
+    ENGINE_OBJECT(Captions, engine::Component)
+public:
+    engine::List<std::shared_ptr<Caption>> captions;
+    engine::List<engine::Ref<engine::SceneObject>> marked;
+    Caption title;
+
+private:
+    static void Describe(engine::TypeBuilder<Captions>& t) {
+        t.Field("captions", &Captions::captions);
+        t.Field("marked", &Captions::marked);
+        t.Field("title", &Captions::title);
+    }
+};
+ENGINE_REGISTER(Captions)
 
 class Fixed : public engine::Component {
     ENGINE_OBJECT(Fixed, engine::Component)
@@ -50,8 +85,8 @@ namespace {
 
 using engine::Runtime;
 using engine::SceneObject;
-using scenetest::BoldLabel;
-using scenetest::Label;
+using scenetest::BoldTag;
+using scenetest::Tag;
 using testing::ElementsAre;
 
 class SceneObjectTest : public testing::Test {
@@ -106,47 +141,47 @@ TEST_F(SceneObjectTest, ActiveInTreeFollowsAncestors) {
 }
 
 TEST_F(SceneObjectTest, FindsComponentsUpAndDownWithInactiveOnRequest) {
-    Label& top = root.Attach<Label>();
+    Tag& top = root.Attach<Tag>();
     SceneObject& middle = root.CreateChild("middle");
     SceneObject& bottom = middle.CreateChild("bottom");
-    BoldLabel& deep = bottom.Attach<BoldLabel>();
+    BoldTag& deep = bottom.Attach<BoldTag>();
     middle.SetActiveSelf(false);
 
-    EXPECT_EQ(root.Find<Label>(), &top);
-    EXPECT_EQ(root.Find<BoldLabel>(), nullptr);
-    EXPECT_EQ(root.FindDown<BoldLabel>(), nullptr);
-    EXPECT_EQ(root.FindDown<BoldLabel>(true), &deep);
-    EXPECT_THAT(root.FindAllDown<Label>(true), ElementsAre(&top, &deep));
-    EXPECT_THAT(root.FindAllDown<Label>(), ElementsAre(&top));
-    EXPECT_EQ(bottom.FindUp<Label>(), &top);  // bottom and middle are inactive: skipped
-    EXPECT_EQ(bottom.FindUp<Label>(true), &deep);
+    EXPECT_EQ(root.Find<Tag>(), &top);
+    EXPECT_EQ(root.Find<BoldTag>(), nullptr);
+    EXPECT_EQ(root.FindDown<BoldTag>(), nullptr);
+    EXPECT_EQ(root.FindDown<BoldTag>(true), &deep);
+    EXPECT_THAT(root.FindAllDown<Tag>(true), ElementsAre(&top, &deep));
+    EXPECT_THAT(root.FindAllDown<Tag>(), ElementsAre(&top));
+    EXPECT_EQ(bottom.FindUp<Tag>(), &top);  // bottom and middle are inactive: skipped
+    EXPECT_EQ(bottom.FindUp<Tag>(true), &deep);
 
     deep.DestroyAtFrameEnd();
-    EXPECT_EQ(root.FindDown<BoldLabel>(true), nullptr);
+    EXPECT_EQ(root.FindDown<BoldTag>(true), nullptr);
 }
 
 TEST_F(SceneObjectTest, AttachByTypeNameThenSetFieldsByName) {
-    engine::Component& made = root.Attach("BoldLabel");
+    engine::Component& made = root.Attach("BoldTag");
     made.SetPropertyValue("text", "hello");
     made.SetPropertyValue("size", 20);
     made.SetPropertyValue("target", &root);
-    auto& label = static_cast<BoldLabel&>(made);
+    auto& label = static_cast<BoldTag&>(made);
     EXPECT_EQ(label.text, "hello");
     EXPECT_EQ(label.size, 20.0f);
     EXPECT_EQ(label.target.Get(), &root);
-    EXPECT_THROW(made.SetPropertyValue("buddy", &root), engine::InvalidCastError);  // a SceneObject is no Label
+    EXPECT_THROW(made.SetPropertyValue("buddy", &root), engine::InvalidCastError);  // a SceneObject is no Tag
     EXPECT_THROW(root.Attach("Unicorn"), engine::ArgumentError);
     EXPECT_THROW(root.Attach("SceneObject"), engine::ArgumentError);
 }
 
 TEST_F(SceneObjectTest, CopyDuplicatesTheTreeWithFieldsAndInnerReferences) {
     SceneObject& outside = runtime.CreateObject("outside");
-    Label& label = root.Attach<Label>();
+    Tag& label = root.Attach<Tag>();
     label.text = "title";
     label.target = &outside;
     SceneObject& child = root.CreateChild("child");
     child.SetActiveSelf(false);
-    BoldLabel& inner = child.Attach<BoldLabel>();
+    BoldTag& inner = child.Attach<BoldTag>();
     label.buddy = &inner;
     inner.target = &root;
     inner.SetEnabled(false);
@@ -154,8 +189,8 @@ TEST_F(SceneObjectTest, CopyDuplicatesTheTreeWithFieldsAndInnerReferences) {
     SceneObject& copy = runtime.Copy(root);
     ASSERT_EQ(copy.ChildCount(), 1u);
     SceneObject& copiedChild = copy.ChildAt(0);
-    Label* copiedLabel = copy.Find<Label>();
-    BoldLabel* copiedInner = copiedChild.Find<BoldLabel>();
+    Tag* copiedLabel = copy.Find<Tag>();
+    BoldTag* copiedInner = copiedChild.Find<BoldTag>();
     ASSERT_NE(copiedLabel, nullptr);
     ASSERT_NE(copiedInner, nullptr);
     EXPECT_NE(copiedLabel, &label);
@@ -170,10 +205,36 @@ TEST_F(SceneObjectTest, CopyDuplicatesTheTreeWithFieldsAndInnerReferences) {
     EXPECT_TRUE(copiedLabel->IsInEffect());
 }
 
+TEST_F(SceneObjectTest, CopyCopiesTheRecordsAComponentOwnsAndPointsListedReferencesIntoTheCopy) {
+    SceneObject& outside = runtime.CreateObject("outside");
+    SceneObject& child = root.CreateChild("child");
+    auto& original = root.Attach<scenetest::Captions>();
+    auto& caption = *original.captions.Items().emplace_back(std::make_shared<scenetest::Caption>());
+    caption.text = "hello";
+    caption.shownOn.Add(&child);
+    caption.shownOn.Add(&outside);
+    original.marked.Add(&root);
+    original.title.text = "title";
+    original.title.shownOn.Add(&child);
+
+    testsupport::CapturingLogSink log;
+    SceneObject& copy = runtime.Copy(root);
+    EXPECT_EQ(log.Lines().size(), 0u);
+    const auto& copied = *copy.Find<scenetest::Captions>();
+    ASSERT_EQ(copied.captions.size(), 1u);
+    EXPECT_NE(copied.captions[0].get(), &caption) << "a record of its own";
+    EXPECT_EQ(copied.captions[0]->text, "hello");
+    EXPECT_THAT(copied.captions[0]->shownOn.Items(), ElementsAre(&copy.ChildAt(0), &outside));
+    EXPECT_THAT(copied.marked.Items(), ElementsAre(&copy));
+    EXPECT_EQ(copied.title.text, "title");
+    EXPECT_THAT(copied.title.shownOn.Items(), ElementsAre(&copy.ChildAt(0)));
+    EXPECT_THAT(caption.shownOn.Items(), ElementsAre(&child, &outside)) << "the original keeps its own";
+}
+
 TEST_F(SceneObjectTest, CopyLeavesOutComponentsThatCannotBeCreatedByType) {
     testsupport::CapturingLogSink capture;
     root.Attach(std::make_unique<scenetest::Fixed>(3));
-    root.Attach<Label>();
+    root.Attach<Tag>();
     SceneObject& copy = runtime.Copy(root, &runtime.CreateObject("holder"));
     EXPECT_EQ(copy.ComponentCount(), 1u);
     EXPECT_EQ(copy.Parent()->Name(), "holder");

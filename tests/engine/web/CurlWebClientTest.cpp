@@ -1,9 +1,5 @@
 #include "engine/web/CurlWebClient.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -13,42 +9,39 @@
 #include <optional>
 #include <thread>
 
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/RefusingPort.h"
 #include "tests/support/TempFolder.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// A local HTTP server on 127.0.0.1 and a port the system picks.
+// The test's pages on a local HTTP server.
 class LocalServer {
 public:
     LocalServer() {
-        server_.Get("/hello", [](const httplib::Request& request, httplib::Response& response) {
+        httplib::Server& routes = http_.Routes();
+        routes.Get("/hello", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content("hello " + request.get_header_value("X-Player"), "text/plain");
         });
-        server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
             response.set_content("no such page", "text/plain");
         });
-        server_.Get("/held", [this](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/held", [this](const httplib::Request&, httplib::Response& response) {
             std::unique_lock lock(mutex_);
             held_ = true;
             changed_.notify_all();
             changed_.wait(lock, [this] { return released_; });
             response.set_content("released", "text/plain");
         });
-        server_.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("file:///etc/hostname");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+        http_.Start();
     }
-    ~LocalServer() {
-        Release();
-        server_.stop();
-        thread_.join();
-    }
+    ~LocalServer() { Release(); }
 
     // "/held" answers only once released.
     void WaitUntilHeld() {
@@ -61,36 +54,15 @@ public:
         changed_.notify_all();
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const { return http_.Url(path); }
 
 private:
-    httplib::Server server_;
     std::mutex mutex_;
     std::condition_variable changed_;
     bool held_ = false;
     bool released_ = false;
-    int port_ = 0;
-    std::thread thread_;
-};
-
-// A port that refuses connections: bound, never listened on, held for the test's length.
-class RefusingPort {
-public:
-    RefusingPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~RefusingPort() { ::close(fd_); }
-    int Port() const { return port_; }
-
-private:
-    int fd_;
-    int port_ = 0;
+    // Last, so that it stops before what its handlers use goes.
+    testsupport::LocalHttpServer http_;
 };
 
 struct Delivery {
@@ -149,7 +121,7 @@ TEST_F(CurlWebClientTest, AnErrorStatusKeepsTheBodyAndSetsTheError) {
 }
 
 TEST_F(CurlWebClientTest, ARefusedPortIsAnErrorOnTheMainThread) {
-    const RefusingPort refusing;
+    const testsupport::RefusingPort refusing;
     const Delivery delivery = Fetch({"http://127.0.0.1:" + std::to_string(refusing.Port()) + "/"});
     EXPECT_EQ(delivery.response.status, 0);
     EXPECT_FALSE(delivery.response.Succeeded());

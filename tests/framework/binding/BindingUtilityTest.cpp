@@ -7,21 +7,26 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/loop/Runtime.h"
 #include "framework/binding/DataContext.h"
-#include "framework/binding/IParticleSwitch.h"
+#include "framework/screens/ParticleHook.h"
 
 namespace {
 
 using Vantor::BindingUtility;
 using Vantor::DataContext;
 
-// Stands in for the particle effects component of the platform widgets.
-class FakeParticleSwitch : public engine::Component, public Vantor::IParticleSwitch {
-    ENGINE_OBJECT(FakeParticleSwitch, engine::Component)
+// Stands in for the platform widgets, whose particle switch is on one object.
+class FakeParticles : public Vantor::ParticleHook {
 public:
+    explicit FakeParticles(const engine::SceneObject& withSwitch) : withSwitch_(withSwitch) {}
     std::vector<bool> calls;
-    void SetParticleActive(bool active) override { calls.push_back(active); }
+    void SetParticleActive(engine::SceneObject& object, bool active) override {
+        if (&object == &withSwitch_) calls.push_back(active);
+        else ParticleHook::SetParticleActive(object, active);
+    }
+
+private:
+    const engine::SceneObject& withSwitch_;
 };
-ENGINE_REGISTER(FakeParticleSwitch)
 
 TEST(BindingUtility, FindsTheNearestDataContextUpTheTree) {
     engine::Runtime runtime(1);
@@ -55,11 +60,14 @@ TEST(BindingUtility, SetObjectActiveGoesThroughTheParticleSwitchWhenThereIsOne) 
     EXPECT_TRUE(plain.ActiveSelf());
 
     engine::SceneObject& sparkles = runtime.CreateObject("Sparkles");
-    FakeParticleSwitch& particles = sparkles.Attach<FakeParticleSwitch>();
+    FakeParticles particles(sparkles);
+    const Vantor::ParticleHook::Scoped installed(particles);
     BindingUtility::SetObjectActive(sparkles, false);
     BindingUtility::SetObjectActive(sparkles, true);
     EXPECT_EQ(particles.calls, (std::vector<bool>{false, true}));
     EXPECT_TRUE(sparkles.ActiveSelf()) << "the switch, not the utility, decides the flag";
+    BindingUtility::SetObjectActive(plain, false);
+    EXPECT_FALSE(plain.ActiveSelf()) << "an object without a switch is still only switched off";
 }
 
 }  // namespace

@@ -210,7 +210,9 @@ TEST(DatabaseServiceCrashTest, SigkillAtRandomMomentsNeverLosesACompletedWrite) 
     Counters completed{};
     long writes = 0;
     const auto started = Clock::now();
-    while (kills < kKills && Clock::now() - started < kTimeLimit) {
+    // On a loaded machine a child can be killed before it completes a write; go on killing until
+    // enough writes completed to show something, within the time limit.
+    while ((kills < kKills || writes < kKills / 2) && Clock::now() - started < kTimeLimit) {
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         const pid_t child = ::fork();
@@ -265,7 +267,7 @@ TEST(DatabaseServiceCrashTest, SigkillAtRandomMomentsNeverLosesACompletedWrite) 
                 kills, loads, losses, writes, seconds, seed);
     EXPECT_EQ(losses, 0);
     EXPECT_GE(kills, kKills) << "the kills did not fit in the time limit";
-    EXPECT_GE(writes, kills / 2) << "too few writes completed between the kills to show anything";
+    EXPECT_GE(writes, kKills / 2) << "too few writes completed between the kills to show anything";
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ using Journal = std::vector<std::string>;
 class FakeRulesService final : public Vantor::Quillan::ILocalServerService {
 public:
     explicit FakeRulesService(Journal& journal) : journal_(journal) {}
+    void SetClientService(Vantor::Quillan::ClientService& given) override {
+        hub = &given;
+        journal_.push_back("service given the hub");
+    }
     void Init() override { journal_.push_back("service Init"); }
     Vantor::Quillan::IServerService& Requests() override { return requests; }
     void EndGame() override {
@@ -28,6 +32,7 @@ public:
     void Shutdown() override { journal_.push_back("service Shutdown"); }
 
     std::function<void()> onEndGame;
+    Vantor::Quillan::ClientService* hub = nullptr;
     Vantor::Quillan::RecordingServerService requests;
 
 private:

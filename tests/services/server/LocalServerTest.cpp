@@ -44,6 +44,7 @@ protected:
     LocalServer::Parts Parts() {
         LocalServer::Parts parts;
         parts.service = &service;
+        parts.hub = &hub;
         parts.createRequestQueue = [this](ILocalServerService&) {
             journal.push_back("queue created");
             auto made = std::make_unique<FakeRequestQueue>();
@@ -77,6 +78,7 @@ protected:
     std::unique_ptr<NetClient> server;
     MessageCodec serverCodec;
     Journal journal;
+    Vantor::Quillan::ClientService hub;
     testsupport::FakeRulesService service{journal};
     FakeRequestQueue* queue = nullptr;
 };
@@ -88,7 +90,8 @@ TEST_F(LocalServerTest, InitBindsTheNetworkThenBringsTheServiceUpBehindItsQueue)
     network.Handlers().RegisterHandler(4242, [](MessageBuffer&) {});
     LocalServer host(network, Parts());
     host.Init();
-    EXPECT_EQ(journal, (Journal{"account bound to a client", "service Init", "queue created"}));
+    EXPECT_EQ(journal, (Journal{"account bound to a client", "service given the hub", "service Init", "queue created"}));
+    EXPECT_EQ(service.hub, &hub);
     EXPECT_EQ(host.RequestQueue(), queue);
     // The core's table holds the account replies and nothing from before.
     EXPECT_FALSE(network.Handlers().GetHandler(4242));

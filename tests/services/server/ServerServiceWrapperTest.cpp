@@ -57,6 +57,7 @@ public:
         std::vector<std::shared_ptr<Node>> nodes;
     };
 
+    void SetClientService(ClientService&) override {}
     void Init() override {}
     IServerService& Requests() override { return requests; }
     void EndGame() override {}

@@ -1,0 +1,7 @@
+#include "services/server/AnalyticsHook.h"
+
+namespace Vantor::Quillan {
+
+void AnalyticsHook::SendEvent(const engine::Object&) {}
+
+}  // namespace Vantor::Quillan

@@ -1,0 +1,9 @@
+#include "services/startup/CharacterModelManager.h"
+
+#include "engine/core/TypeBuilder.h"
+
+namespace Vantor::Quillan {
+
+ENGINE_REGISTER(CharacterModelManager)
+
+}  // namespace Vantor::Quillan
