@@ -68,10 +68,9 @@ TEST_F(SplashControllerTest, EachStateShowsForItsDurationAndThenStartLoads) {
     while (splash.Elapsed() + frame < 3.5) runtime.RunFrame(frame);
     EXPECT_FALSE(Started());
     EXPECT_FALSE(splash.IsEnded());
+    // "Start" replaces "Boot" in this frame, so the controller is gone after it.
     runtime.RunFrame(frame);
     EXPECT_TRUE(Started());
-    EXPECT_EQ(splash.GetCurrentAction(), nullptr);
-    runtime.RunFrame(frame);
     EXPECT_EQ(runtime.FindScene("Boot"), nullptr);
 }
 
