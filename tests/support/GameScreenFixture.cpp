@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/io/PosixFileSystem.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "gameplay/GameHooks.h"
 #include "gameplay/companion/NPCController.h"
 #include "services/server/ServerServiceWrapper.h"
@@ -21,6 +22,9 @@ GameScreenFixture::GameScreenFixture(Options options)
       sceneResources_(engine::PosixFileSystem::Shared(), QUILLAN_SOURCE_DIR "/assets"),
       rules_(engine::DateTime(2024, 3, 5, 10, 0, 0), {&Runtime(), &ClientService::Instance(), true}) {
     Runtime().GetSceneLoader().SetResources(&sceneResources_);
+    preferencesFolder_.WriteFile(engine::PreferenceStore::kFileName, "{}");
+    engine::PreferenceStore::Install(std::make_unique<engine::PreferenceStore>(
+        engine::PosixFileSystem::Shared(), preferencesFolder_ / engine::PreferenceStore::kFileName));
     frameStart_ = Runtime().InputStage().Subscribe([this] { OnFrameStart(); });
 }
 
@@ -31,6 +35,7 @@ GameScreenFixture::~GameScreenFixture() {
         Hub().SetServerService(previousService_);
     }
     Vantor::Quillan::GameHooks::Uninstall();
+    engine::PreferenceStore::Install(nullptr);
 }
 
 void GameScreenFixture::Start() {

@@ -10,7 +10,9 @@
 //   the game's hooks and filled by the login's three document requests;
 // - the main scene, its screen manager in its base state;
 // - the companion controller no longer loading (as after the home screen's splash), unless the
-//   test holds it.
+//   test holds it;
+// - a preference store of its own, empty, so that no setting of the machine's player reaches a
+//   test (PreferenceStore::Instance; the default one again afterwards).
 //
 //   testsupport::GameScreenFixture screen;
 //   screen.Rules().AddSection("Chat_Hello", {{7001, TextType::Model, {7002}}, {7002, TextType::Model, {}, false, true, "你好"}});
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "engine/resources/Resources.h"
+#include "tests/support/TempFolder.h"
 #include "services/client/ClientService.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/RulesHarness.h"
@@ -77,6 +80,7 @@ private:
     void OnFrameStart();
 
     Options options_;
+    TempFolder preferencesFolder_;
     engine::Resources sceneResources_;
     rulestest::RulesHarness rules_;
     std::shared_ptr<Vantor::Quillan::ServerServiceWrapper> queue_;
