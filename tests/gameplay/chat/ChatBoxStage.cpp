@@ -64,49 +64,59 @@ bool Install(const testsupport::TempFolder& folder, const std::vector<LineNode>&
     return true;
 }
 
+// The chat box's own scene: the screen manager, with an empty panel for the box's state, the
+// companion controller, the settings and the box.
+constexpr const char* kOwnScene = R"({"objects": [
+  {"name": "UI", "components": [{"type": "ScreenManagerEx", "fields": {
+     "startState": "MainMenu", "panels": ["UI/MainMenuPanel", "UI/ChatBoxPanel"],
+     "screenStates": [{"name": "MainMenu", "panels": ["UI/MainMenuPanel"]},
+                      {"name": "ChatBoxMessage", "panels": ["UI/MainMenuPanel", "UI/ChatBoxPanel"]}]}}],
+   "children": [{"name": "MainMenuPanel"}, {"name": "ChatBoxPanel"}]},
+  {"name": "NPCController", "components": [{"type": "NPCController"}]},
+  {"name": "Settings", "components": [{"type": "SettingViewModel"}]},
+  {"name": "Chat", "components": [{"type": "ChatViewModel"}]}]})";
+
 template <class T>
-T& ComponentAt(testsupport::ScreenFixture& screen, std::string_view path) {
-    T* component = screen.Find(path).template Find<T>();
-    if (!component) throw std::runtime_error("no component at " + std::string(path));
+T& Only(testsupport::ScreenFixture& screen) {
+    T* component = screen.Runtime().FindInScenes<T>(true);
+    if (!component) throw std::runtime_error("the scene has no " + std::string(T::StaticType().Name()));
     return *component;
 }
 
-testsupport::ScreenFixture& Loaded(testsupport::ScreenFixture& screen, const std::string& sceneText) {
-    screen.LoadSceneText(sceneText, "ChatBox");
+testsupport::ScreenFixture& Loaded(testsupport::ScreenFixture& screen, ChatBoxStage::SceneKind scene) {
+    if (scene == ChatBoxStage::SceneKind::MainScene) screen.LoadScene("Main");
+    else screen.LoadSceneText(kOwnScene, "ChatBox");
     return screen;
+}
+
+// The lead companion, with one animator.
+Vantor::Quillan::NPC& MakeLead(testsupport::ScreenFixture& screen) {
+    engine::SceneObject& object = screen.Runtime().CreateObject("Lead");
+    engine::MotionGraph& animator = object.Attach<engine::MotionGraph>();
+    Vantor::Quillan::NPC& lead = object.Attach<Vantor::Quillan::NPC>();
+    lead.SetNpcType(Vantor::Quillan::ENPCType::Lead);
+    lead.Animators().Add(&animator);
+    return lead;
 }
 
 }  // namespace
 
-std::string ChatBoxStage::SceneText(const std::string& extraRoots) {
-    return R"({"objects": [
-      {"name": "UI", "components": [{"type": "ScreenManagerEx", "fields": {
-         "startState": "MainMenu", "panels": ["UI/MainMenuPanel", "UI/ChatBoxPanel"],
-         "screenStates": [{"name": "MainMenu", "panels": ["UI/MainMenuPanel"]},
-                          {"name": "ChatBoxMessage", "panels": ["UI/MainMenuPanel", "UI/ChatBoxPanel"]}]}}],
-       "children": [{"name": "MainMenuPanel"}, {"name": "ChatBoxPanel"}]},
-      {"name": "NPCController", "components": [{"type": "NPCController", "fields": {"IsLoading": false}}]},
-      {"name": "Settings", "components": [{"type": "SettingViewModel"}]},
-      {"name": "Lead", "components": [{"type": "MotionGraph"}, {"type": "NPC", "fields": {"npcType": "Lead", "animators": ["Lead"]}}]},
-      {"name": "Chat", "components": [{"type": "ChatViewModel"}]})" +
-           extraRoots + "]}";
-}
-
-ChatBoxStage::ChatBoxStage(const std::vector<LineNode>& story, const std::string& sceneText)
+ChatBoxStage::ChatBoxStage(const std::vector<LineNode>& story, SceneKind scene)
     : installed_(Install(assets_, story)),
       resources_(engine::PosixFileSystem::Shared(), assets_.Path()),
       data_(Vantor::DataManager::FileFormat::Json, &resources_),
-      chat(ComponentAt<ChatViewModel>(Loaded(screen, sceneText), "Chat")),
-      controller(ComponentAt<Vantor::Quillan::NPCController>(screen, "NPCController")),
-      settings(ComponentAt<Vantor::Quillan::SettingViewModel>(screen, "Settings")),
-      lead(ComponentAt<Vantor::Quillan::NPC>(screen, "Lead")),
-      leadAnimator(ComponentAt<engine::MotionGraph>(screen, "Lead")) {
+      chat(Only<ChatViewModel>(Loaded(screen, scene))),
+      controller(Only<Vantor::Quillan::NPCController>(screen)),
+      settings(Only<Vantor::Quillan::SettingViewModel>(screen)),
+      lead(MakeLead(screen)),
+      leadAnimator(*lead.Owner().Find<engine::MotionGraph>()) {
     engine::PreferenceStore& preferences = engine::PreferenceStore::Instance();
     preferences.SetInt(Vantor::Localization::kLanguagePreferenceKey, static_cast<int>(Vantor::Language::CHS));
     localization_ = std::make_unique<Vantor::Localization>(preferences, engine::SystemLocale{engine::SystemLanguage::Chinese, ""},
                                                            data_, resources_);
     Vantor::Quillan::AllGameData::Install(std::make_unique<Vantor::Quillan::AllGameData>(resources_, *localization_));
     Vantor::Quillan::ClientService::Instance().SetServerService(server_);
+    controller.SetIsLoading(false);
     controller.SetLeadNPC(&lead);
     lead.SetCurActionState(Vantor::Quillan::NPCActionState::Activing);
     Push();  // the first change set

@@ -1,9 +1,9 @@
 #pragma once
-// ChatBoxStage: the chat box in a scene of its own, run headless, with what it reads around it: a
-// screen manager whose base state is "MainMenu", the companion controller (not loading), the
-// settings, the lead companion with one animator, a story graph written from node lists, the
-// fixture's static tables and a server service that keeps every SaveCurrentNode. The cursor is
-// set in the player copy and the save-node reply raised by hand, as the rules would.
+// ChatBoxStage: the chat box run headless, in a scene of its own or in the main scene, with what it
+// reads around it: a screen manager whose base state is "MainMenu", the companion controller (not
+// loading), the settings, the lead companion with one animator, a story graph written from node
+// lists, the fixture's static tables and a server service that keeps every SaveCurrentNode. The
+// cursor is pushed to the player copy and the save-node reply raised by hand, as the rules would.
 //
 //     ChatBoxStage stage({{100, "你好", {101}}, {101, "再见"}});
 //     stage.chat.EnterChatViewModel(ENPCType::Lead, false);
@@ -56,10 +56,9 @@ public:
 
 class ChatBoxStage {
 public:
-    // The chat box's scene, with a panel for its state; extra objects may be added to the roots.
-    static std::string SceneText(const std::string& extraRoots = "");
+    enum class SceneKind { OwnScene, MainScene };
 
-    explicit ChatBoxStage(const std::vector<LineNode>& story, const std::string& sceneText = SceneText());
+    explicit ChatBoxStage(const std::vector<LineNode>& story, SceneKind scene = SceneKind::OwnScene);
     ~ChatBoxStage();
     ChatBoxStage(const ChatBoxStage&) = delete;
     ChatBoxStage& operator=(const ChatBoxStage&) = delete;
