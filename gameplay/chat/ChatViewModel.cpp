@@ -96,9 +96,8 @@ void ChatViewModel::OnCreated() { instance_.Set(this); }
 
 void ChatViewModel::OnStarted() {
     story_ = &AllGameData::Instance();
-    screenManager_ = ScreenManagerEx::Instance();
-    if (screenManager_) {
-        screenManager_->RegisterStateEvent(ScreenStates::ChatBoxMessage, this, &ChatViewModel::OnEnterChat,
+    if (ScreenManagerEx* manager = Screens()) {
+        manager->RegisterStateEvent(ScreenStates::ChatBoxMessage, this, &ChatViewModel::OnEnterChat,
                                            &ChatViewModel::OnExitChat);
     }
     ClientService& hub = ClientService::Instance();
@@ -132,7 +131,7 @@ void ChatViewModel::OnDestroyed() {
 void ChatViewModel::OnFrame() {
     retiredButtons_.clear();
     if (NPCController* controller = Controller(); controller && controller->IsChatting()) {
-        const ScreenManagerEx* manager = screenManager_.Get();
+        const ScreenManagerEx* manager = Screens();
         if (!manager || manager->GetPeekStateName() != ScreenStates::ChatBoxMessage) controller->SetIsChatting(false);
     }
     if (!isChoice_ && !gameStop_) {
@@ -149,11 +148,16 @@ void ChatViewModel::EnterChatViewModel(ENPCType npc, bool autoSkip) {
         NPC* speaker = !controller ? nullptr : npc == ENPCType::Pet ? controller->PetNPC() : controller->LeadNPC();
         curNPC_ = speaker;
     }
-    if (ScreenManagerEx* manager = screenManager_.Get()) manager->PushState(ScreenStates::ChatBoxMessage);
+    if (ScreenManagerEx* manager = Screens()) manager->PushState(ScreenStates::ChatBoxMessage);
 }
 
 void ChatViewModel::ExitChatViewModel() {
-    if (ScreenManagerEx* manager = screenManager_.Get()) manager->PopState();
+    if (ScreenManagerEx* manager = Screens()) manager->PopState();
+}
+
+ScreenManagerEx* ChatViewModel::Screens() {
+    if (!screenManager_) screenManager_ = ScreenManagerEx::Instance();
+    return screenManager_.Get();
 }
 
 void ChatViewModel::Init(ChatContentType type, std::string_view /*indexName*/) {

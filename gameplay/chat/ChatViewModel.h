@@ -148,6 +148,8 @@ private:
 
     void OnEnterChat();
     void OnExitChat();
+    // The scene's screen manager, kept once found.
+    Vantor::ScreenManagerEx* Screens();
     void ToNextNode();
     void UpdateButton();
     // Sends SaveCurrentNode; a null node too, which the rules refuse.

@@ -51,6 +51,14 @@ protected:
         stage.screen.Step(10);
     }
 
+    // On to node 101 and the choice after it.
+    static void ShowTheChoice(ChatBoxStage& stage) {
+        OpenOnFirstLine(stage);
+        stage.Answer(100, 101);
+        stage.screen.Step(10);
+        stage.Answer(101, 1);
+    }
+
 private:
     std::optional<ChatBoxStage> box_;
 };
@@ -92,10 +100,7 @@ TEST_F(ChatViewModelTest, ASuccessWhileTheControllerLoadsWaitsForTheLoadingToEnd
 
 TEST_F(ChatViewModelTest, AChoiceKeepsTheLineAndOffersEveryChildInTheGraphsOrder) {
     ChatBoxStage& stage = Make();
-    OpenOnFirstLine(stage);
-    stage.Answer(100, 101);
-    stage.screen.Step(10);
-    stage.Answer(101, 1);
+    ShowTheChoice(stage);
     stage.screen.Step();
 
     EXPECT_EQ(stage.Line(), "今天去哪里？");
@@ -118,10 +123,7 @@ TEST_F(ChatViewModelTest, AChoiceKeepsTheLineAndOffersEveryChildInTheGraphsOrder
 
 TEST_F(ChatViewModelTest, ANextNodeOfZeroEmptiesTheButtonsAndKeepsTheLine) {
     ChatBoxStage& stage = Make();
-    OpenOnFirstLine(stage);
-    stage.Answer(100, 101);
-    stage.screen.Step(10);
-    stage.Answer(101, 1);
+    ShowTheChoice(stage);
     stage.Answer(0, 0);
     stage.screen.Step();
     EXPECT_EQ(stage.chat.ChooseBtnList().Count(), 0u);
