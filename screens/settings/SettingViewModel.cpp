@@ -30,8 +30,8 @@ float DelayOfStep(const std::array<float, 3>& delays, float step, float current)
 }  // namespace
 
 void SettingViewModel::Describe(engine::TypeBuilder<SettingViewModel>& t) {
-    t.Property("AutoSkipDelay", &SettingViewModel::AutoSkipDelay);
-    t.Property("PerWordDelay", &SettingViewModel::PerWordDelay);
+    t.Property("AutoSkipDelay", &SettingViewModel::AutoSkipDelay, &SettingViewModel::SetAutoSkipDelay);
+    t.Property("PerWordDelay", &SettingViewModel::PerWordDelay, &SettingViewModel::SetPerWordDelay);
     t.Property("SkipSpeedVolume", &SettingViewModel::SkipSpeedVolume, &SettingViewModel::SetSkipSpeedVolume);
     t.Property("ShowWordsSpeedVolume", &SettingViewModel::ShowWordsSpeedVolume,
                &SettingViewModel::SetShowWordsSpeedVolume);

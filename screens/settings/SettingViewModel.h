@@ -24,8 +24,10 @@ public:
 
     // Seconds of real time before the chat advances by itself; 0 before the first load.
     float AutoSkipDelay() const { return autoSkipDelay_; }
+    void SetAutoSkipDelay(float seconds) { autoSkipDelay_ = seconds; }
     // Seconds of game time per typed character; 0 before the first load.
     float PerWordDelay() const { return perWordDelay_; }
+    void SetPerWordDelay(float seconds) { perWordDelay_ = seconds; }
 
     // Reads both steps from the preference store (step 1 when absent) and applies them.
     void GetPreferences();
