@@ -23,6 +23,7 @@
 #include "engine/ui/Toolkit.h"
 #include "engine/web/IWebClient.h"
 #include "framework/log/EngineLogger.h"
+#include "gameplay/GameHooks.h"
 #include "services/save/DatabaseService.h"
 
 namespace Vantor::Quillan {
@@ -103,7 +104,10 @@ int Execute(const AppOptions& options, std::ostream& out, std::ostream& err, con
     logger.Info("Assets {0}", assets.string());
 
     bool outputsWritten = true;
+    // The start-up chain makes the global holder, which makes the client copies through them.
+    GameHooks::Install();
     const bool played = Play(options, driver, front, err, outputsWritten);
+    GameHooks::Uninstall();
     // Stops the web worker before static destruction begins.
     engine::IWebClient::Install(nullptr);
     // The save belongs to the folder this run holds, the story graph to the resources it read.

@@ -1,12 +1,15 @@
 // The game played as the executable runs it (GameDriver): the story driven through the hub, and
-// the timers across a scene load.
+// the timers across a scene load, the client copies from the start-up on.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "framework/binding/BindingManager.h"
 #include "framework/json/JsonExtension.h"
+#include "gameplay/companion/GameStateManager.h"
+#include "gameplay/companion/PlayerCharacter.h"
 #include "services/client/ClientService.h"
 #include "services/startup/TimeService.h"
 #include "tests/app/GameDriver.h"
@@ -81,6 +84,24 @@ TEST_F(ApplicationPlayTest, TheTimersKeepRunningAfterASceneLoad) {
         // 10:00 to 19:00 a minute at a time: night falls once.
         for (int minute = 0; minute < 9 * 60; ++minute) Frame(runtime, 60);
         EXPECT_EQ(recorder.Matching("ReplyDayOrNight"), std::vector<std::string>{"ReplyDayOrNight(timeRange=Night)"});
+    });
+}
+
+// The executable installs the client copies before the start-up chain runs, so the login's
+// documents reach them and every later push follows.
+TEST_F(ApplicationPlayTest, TheClientCopiesHoldTheDocumentsFromTheLoginOn) {
+    Play([&](engine::Runtime& runtime) {
+        StartUp(runtime);
+        const PlayerCharacter& player = PlayerCharacter::Instance();
+        ASSERT_NE(player.PlayerMsg(), nullptr);
+        EXPECT_EQ(player.Gold(), 800);
+        EXPECT_EQ(Vantor::BindingManager::Instance().GetSource(PlayerCharacter::BindingName), &player);
+        ASSERT_NE(GameStateManager::Instance().StateMsg(), nullptr);
+
+        Server().UnlockNewSection();
+        Frame(runtime);
+        EXPECT_EQ(player.PlayerMsg()->CurrentSection(), "序章_序章");
+        EXPECT_NE(player.PlayerMsg()->CurrentNode(), 0);
     });
 }
 

@@ -7,7 +7,8 @@ namespace Vantor::Quillan {
 
 enum class ShopType : int32_t {
     NormalShop = 0,
+    QuickPayment = 1,
 };
-ENGINE_ENUM(ShopType, NormalShop)
+ENGINE_ENUM(ShopType, NormalShop, QuickPayment)
 
 }  // namespace Vantor::Quillan

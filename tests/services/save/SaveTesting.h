@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the save tests: key material of their own (never the shipped one), the data loader
+// Helpers of the save tests: key material of their own (TestSaveKeys.h), the data loader
 // over the shipped assets, a file system that holds a chosen write until the test lets it
 // go, and small file edits.
 
@@ -17,13 +17,9 @@
 #include "framework/loading/DataManager.h"
 #include "services/save/SaveEncryption.h"
 #include "tests/support/ForwardingFileSystem.h"
+#include "tests/support/TestSaveKeys.h"
 
 namespace savetest {
-
-std::vector<std::uint8_t> TestKey();
-std::vector<std::uint8_t> TestIv();
-// A SaveEncryption over TestKey and TestIv.
-std::shared_ptr<const Vantor::Quillan::SaveEncryption> TestEncryption(bool useEncryption);
 
 // The data loader over the repository's assets, one for every test, as the game has it.
 Vantor::DataManager& ShippedData();

@@ -10,7 +10,7 @@
 #include "services/server/GoOut.h"
 #include "services/server/LearnBook.h"
 #include "services/server/TutorialDirectorHook.h"
-#include "tests/services/server/RulesHarness.h"
+#include "tests/support/RulesHarness.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/ScopedLogLevel.h"
 

@@ -9,7 +9,7 @@
 #include "engine/device/Network.h"
 #include "framework/time/TimeUtility.h"
 #include "services/server/AdvertisementHook.h"
-#include "tests/services/server/RulesHarness.h"
+#include "tests/support/RulesHarness.h"
 #include "tests/support/ReplyCapture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/time/TimeUtility.h"
-#include "tests/services/server/RulesHarness.h"
+#include "tests/support/RulesHarness.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "data/common/Config.h"
 #include "framework/time/TimeUtility.h"
-#include "tests/services/server/RulesHarness.h"
+#include "tests/support/RulesHarness.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/ScopedLogLevel.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/services/server/RulesHarness.h"
+#include "tests/support/RulesHarness.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/ScopedLogLevel.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/common/Config.h"
-#include "tests/services/server/RulesHarness.h"
+#include "tests/support/RulesHarness.h"
 #include "tests/support/CapturingLogSink.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/loop/Runtime.h"
 #include "services/server/AdvertisementHook.h"
-#include "tests/services/server/RulesHarness.h"
+#include "tests/support/RulesHarness.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/services/server/RulesHarness.h"
+#include "tests/support/RulesHarness.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "services/server/AnalyticsHook.h"
 #include "services/server/BuyCloth.h"
-#include "tests/services/server/RulesHarness.h"
+#include "tests/support/RulesHarness.h"
 #include "tests/support/CapturingLogSink.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "data/common/Config.h"
 #include "services/server/AnalyticsHook.h"
 #include "services/server/Chapter_Section.h"
-#include "tests/services/server/RulesHarness.h"
+#include "tests/support/RulesHarness.h"
 #include "tests/support/CapturingLogSink.h"
 
 namespace {

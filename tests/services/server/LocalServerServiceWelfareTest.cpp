@@ -9,7 +9,7 @@
 #include "framework/time/TimeUtility.h"
 #include "services/server/AnalyticsHook.h"
 #include "services/server/DailySign.h"
-#include "tests/services/server/RulesHarness.h"
+#include "tests/support/RulesHarness.h"
 #include "tests/support/ReplyCapture.h"
 
 namespace {

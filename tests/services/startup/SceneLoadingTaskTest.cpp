@@ -27,7 +27,7 @@
 #include "services/client/ClientService.h"
 #include "services/server/ServerServiceWrapper.h"
 #include "services/server/TutorialDirectorHook.h"
-#include "tests/services/server/RulesHarness.h"
+#include "tests/support/RulesHarness.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RecordingServerService.h"

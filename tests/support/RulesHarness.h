@@ -19,12 +19,17 @@
 // A chat the rules start is a section too: AddChats({"CDTime_1"}) before Start, and after the
 // start SectionOf(rules.Recorder().player.CurrentNode()) names the chat told.
 //
+// Joined to a screen (ScreenFixture's game side), it runs on the screen's runtime and answers
+// through the game's own hub, and its story graph is the game's (AllGameData::Instance) while it
+// lives.
+//
 // The default story (DefaultStory) has the fixture's four main sections, "第一章_曾是水蛇" without
 // a node file, and the section "Kinds" of nodes whose children are each kind a cursor meets.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,13 +61,16 @@ using Lines = std::vector<std::string>;
 Lines Described(const engine::List<std::shared_ptr<Vantor::Quillan::Reward>>& rewards);
 
 // A node of a story section: its GUID (its id is "N<GUID>"), kind, children and whether it ends
-// its passage. An unindexed node is in its section's graph but not in the GUID index.
+// its passage, its line (in the section's text file) and its animation. An unindexed node is in its section's graph but not in
+// the GUID index.
 struct StoryNode {
     int32_t guid = 0;
     Vantor::Quillan::TextType type = Vantor::Quillan::TextType::Model;
     std::vector<int32_t> children = {};
     bool passageEnd = false;
     bool indexed = true;
+    std::string text = {};
+    std::string animation = {};
 };
 
 class RulesHarness {
@@ -70,8 +78,17 @@ public:
     static constexpr double kFrame = 1.0 / 60;
     static constexpr uint64_t kSeed = 20240305;
 
+    // What a harness joined to a screen shares with it; each left null is the harness's own.
+    struct Joined {
+        engine::Runtime* runtime = nullptr;
+        Vantor::Quillan::ClientService* hub = nullptr;
+        // The story graph becomes AllGameData::Instance from Start until the harness goes.
+        bool installStory = false;
+    };
+
     // now: a local clock reading (kind Unspecified) in the time zone +08:00.
-    explicit RulesHarness(engine::DateTime now = engine::DateTime(2024, 3, 5, 10, 0, 0));
+    explicit RulesHarness(engine::DateTime now = engine::DateTime(2024, 3, 5, 10, 0, 0)) : RulesHarness(now, Joined{}) {}
+    RulesHarness(engine::DateTime now, Joined joined);
     ~RulesHarness();
     RulesHarness(const RulesHarness&) = delete;
     RulesHarness& operator=(const RulesHarness&) = delete;
@@ -97,7 +114,7 @@ public:
     Vantor::Quillan::Player& PlayerDocument() { return *rules_.GetPlayer(); }
     Vantor::Quillan::Inventory& InventoryDocument() { return *rules_.GetInventory(); }
     Vantor::Quillan::State& StateDocument() { return *rules_.GetState(); }
-    Vantor::Quillan::AllGameData& Story() { return *story_; }
+    Vantor::Quillan::AllGameData& Story() { return *storyGraph_; }
     Vantor::Quillan::GameDataSet& GameData() { return gameData_; }
     Vantor::Quillan::DatabaseService& Save() { return *database_; }
     Vantor::Quillan::ClientService& Hub() { return hub_; }
@@ -122,6 +139,8 @@ public:
 
 private:
     void WriteStory() const;
+    // The section's lines in the harness's language (Chinese), when it has any.
+    void WriteTexts(const std::string& path, const std::vector<StoryNode>& nodes) const;
 
     testsupport::TempFolder assets_;
     testsupport::TempFolder saveFolder_;
@@ -130,12 +149,17 @@ private:
     engine::PreferenceStore preferences_;
     std::unique_ptr<Vantor::Localization> localization_;
     std::unique_ptr<Vantor::Quillan::AllGameData> story_;
+    // story_, or the installed graph once it was handed over.
+    Vantor::Quillan::AllGameData* storyGraph_ = nullptr;
+    bool installStory_ = false;
     Vantor::Quillan::GameDataSet gameData_;
     std::unique_ptr<Vantor::Quillan::DatabaseService> database_;
-    Vantor::Quillan::ClientService hub_;
+    Vantor::Quillan::ClientService ownHub_;
+    Vantor::Quillan::ClientService& hub_;
     testsupport::HubRecorder recorder_{hub_};
     engine::ScopedWallClock clock_;
-    engine::Runtime runtime_{kSeed};
+    std::optional<engine::Runtime> ownRuntime_;
+    engine::Runtime& runtime_;
     engine::Random random_{kSeed};
     Vantor::Quillan::LocalServerService rules_;
     std::vector<std::pair<std::string, std::vector<StoryNode>>> sections_;

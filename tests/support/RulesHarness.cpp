@@ -1,4 +1,4 @@
-#include "tests/services/server/RulesHarness.h"
+#include "tests/support/RulesHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "engine/text/ValueFormat.h"
 #include "engine/device/SystemLocale.h"
 #include "framework/localization/Language.h"
-#include "tests/services/save/SaveTesting.h"
+#include "tests/support/TestSaveKeys.h"
 
 namespace rulestest {
 
@@ -35,6 +35,7 @@ std::string SectionFile(const std::vector<StoryNode>& nodes) {
                                                      {"id", NodeId(node.guid)},
                                                      {"textType", TypeName(node.type)},
                                                      {"passageEnd", node.passageEnd}};
+        if (!node.animation.empty()) file["nodeDictionary"][NodeId(node.guid)]["Animation"] = node.animation;
         if (node.children.empty()) continue;
         nlohmann::ordered_json& children = file["parentChild"][NodeId(node.guid)] = nlohmann::ordered_json::array();
         for (const int32_t child : node.children) children.push_back(NodeId(child));
@@ -97,11 +98,14 @@ const std::vector<std::pair<std::string, std::vector<StoryNode>>>& RulesHarness:
     return story;
 }
 
-RulesHarness::RulesHarness(engine::DateTime now)
+RulesHarness::RulesHarness(engine::DateTime now, Joined joined)
     : resources_(engine::PosixFileSystem::Shared(), assets_.Path()),
       data_(Vantor::DataManager::FileFormat::Json, &resources_),
       preferences_(engine::PosixFileSystem::Shared(), EmptyPreferences(assets_)),
+      installStory_(joined.installStory),
+      hub_(joined.hub ? *joined.hub : ownHub_),
       clock_(now, engine::TimeSpan(8, 0, 0)),
+      runtime_(joined.runtime ? *joined.runtime : ownRuntime_.emplace(kSeed)),
       sections_(DefaultStory()) {
     std::filesystem::create_directories(assets_ / "Data");
     std::filesystem::copy(QUILLAN_FIXTURES_DIR "/GameData/Data", assets_ / "Data", std::filesystem::copy_options::recursive);
@@ -117,6 +121,7 @@ RulesHarness::RulesHarness(engine::DateTime now)
 
 RulesHarness::~RulesHarness() {
     if (started_) rules_.Shutdown();
+    if (installStory_ && storyGraph_) Vantor::Quillan::AllGameData::Install(nullptr);
 }
 
 void RulesHarness::AddSection(const std::string& title, std::vector<StoryNode> nodes) {
@@ -156,6 +161,14 @@ void RulesHarness::UseShippedAsset(const std::string& path) const {
                                std::filesystem::copy_options::overwrite_existing);
 }
 
+void RulesHarness::WriteTexts(const std::string& path, const std::vector<StoryNode>& nodes) const {
+    nlohmann::ordered_json values = nlohmann::ordered_json::array();
+    for (const StoryNode& node : nodes) {
+        if (!node.text.empty()) values.push_back({{"id", node.guid}, {"value", node.text}});
+    }
+    if (!values.empty()) WriteAsset(path, nlohmann::ordered_json{{"Values", values}}.dump());
+}
+
 void RulesHarness::WriteStory() const {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     nlohmann::ordered_json index = nlohmann::ordered_json::object();
@@ -169,6 +182,7 @@ void RulesHarness::WriteStory() const {
                         {"passageList", {{{"index", 0}, {"nodeId", NodeId(first)}, {"nodeGUID", first}}}}});
         if (nodes.empty()) continue;
         WriteAsset("Dialogue/" + path + ".json", SectionFile(nodes));
+        WriteTexts("Dialogue/" + path + "-CHS.json", nodes);
         for (const StoryNode& node : nodes) {
             if (!node.indexed) continue;
             index[std::to_string(node.guid)] = {
@@ -185,6 +199,8 @@ void RulesHarness::Start(bool beginGame) {
     localization_ = std::make_unique<Vantor::Localization>(
         preferences_, engine::SystemLocale{engine::SystemLanguage::Chinese, ""}, data_, resources_);
     story_ = std::make_unique<Vantor::Quillan::AllGameData>(resources_, *localization_);
+    storyGraph_ = story_.get();
+    if (installStory_) Vantor::Quillan::AllGameData::Install(std::move(story_));
     if (!gameData_.Init(data_)) ADD_FAILURE() << "the fixture tables did not load: " << gameData_.LoadError();
 
     Vantor::Quillan::DatabaseService::Settings settings;
@@ -193,7 +209,7 @@ void RulesHarness::Start(bool beginGame) {
     settings.data = &data_;
     database_ = std::make_unique<Vantor::Quillan::DatabaseService>(std::move(settings));
 
-    rules_.SetServices({database_.get(), &gameData_, story_.get()});
+    rules_.SetServices({database_.get(), &gameData_, storyGraph_});
     rules_.SetClientService(hub_);
     rules_.SetRandom(&random_);
     rules_.Init();
@@ -203,7 +219,7 @@ void RulesHarness::Start(bool beginGame) {
 }
 
 std::shared_ptr<Vantor::Quillan::Node> RulesHarness::NodeOf(int32_t guid) {
-    const Vantor::Quillan::Node* node = story_->GetNodeById(guid);
+    const Vantor::Quillan::Node* node = storyGraph_->GetNodeById(guid);
     // Shares nothing: the graph owns its nodes for its whole life.
     return node ? std::shared_ptr<Vantor::Quillan::Node>(std::shared_ptr<void>(), const_cast<Vantor::Quillan::Node*>(node))
                 : nullptr;
