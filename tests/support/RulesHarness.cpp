@@ -35,6 +35,8 @@ std::string SectionFile(const std::vector<StoryNode>& nodes) {
                                                      {"id", NodeId(node.guid)},
                                                      {"textType", TypeName(node.type)},
                                                      {"passageEnd", node.passageEnd}};
+        // As in the shipped graphs, a node carries its line itself as well as in the language's texts.
+        if (!node.text.empty()) file["nodeDictionary"][NodeId(node.guid)]["text"] = node.text;
         if (!node.animation.empty()) file["nodeDictionary"][NodeId(node.guid)]["Animation"] = node.animation;
         if (node.children.empty()) continue;
         nlohmann::ordered_json& children = file["parentChild"][NodeId(node.guid)] = nlohmann::ordered_json::array();

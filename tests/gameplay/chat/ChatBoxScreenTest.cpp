@@ -13,6 +13,7 @@
 #include "services/client/ClientService.h"
 #include "tests/gameplay/chat/ChatBoxStage.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/GameScreenFixture.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using chattest::LineNode;
 using Vantor::ScreenStates;
 using Vantor::Quillan::ClientService;
 using Vantor::Quillan::ENPCType;
+using Vantor::Quillan::TextType;
 
 // Anywhere on the panel away from the buttons: the upper part of the screen.
 constexpr engine::Vector2 kOnThePanel{540, 1600};
@@ -110,6 +112,50 @@ TEST_F(ChatBoxScreenTest, AChatPlaysThroughTapsOnThePanel) {
     EXPECT_EQ(stage.TopState(), ScreenStates::MainMenu);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
+}
+
+// Against the rules: a chat that a chat loader starts (the rules save its first node, so the box
+// opens on the line after it), read to its last line, whose save the rules refuse.
+TEST(ChatBoxScreenRulesTest, AChatTheRulesStartPlaysToItsEndThroughTaps) {
+    testsupport::GameScreenFixture screen;
+    // The loader picks one of the two by weight; both tell the same.
+    for (const auto& [title, first] : {std::pair<std::string, int32_t>{"CDTime_1", 51000}, {"CDTime_2", 52000}}) {
+        screen.Rules().AddSection(title, {{first, TextType::Model, {first + 1}, false, true, "开始"},
+                                          {first + 1, TextType::Model, {first + 2}, false, true, "你好呀"},
+                                          {first + 2, TextType::Model, {}, false, true, "明天见"}});
+    }
+    screen.Start();
+    screen.Rules().PlayerDocument().SetCurrentSection("序章_序章");  // the chapter the loader's rows name
+    auto& chat = *screen.Runtime().FindInScenes<Vantor::Quillan::ChatViewModel>();
+    std::vector<std::string> ended;
+    chat.OnChatEnd().Subscribe([&ended] { ended.push_back("first"); });
+    chat.OnChatEnd().Subscribe([&ended] { ended.push_back("second"); });
+    const auto line = [&chat] {
+        const std::string& content = chat.Content();
+        return content.starts_with(Vantor::Quillan::ChatViewModel::kIndent) ? content.substr(Vantor::Quillan::ChatViewModel::kIndent.size()) : "<no indent>" + content;
+    };
+    screen.ClearRequests();
+
+    screen.Hub().ServerService()->LoadCDTimeChat();
+    screen.Step();
+    EXPECT_EQ(screen.ScreenManager().GetPeekStateName(), ScreenStates::ChatBoxMessage);
+    EXPECT_EQ(line(), "你");
+    EXPECT_TRUE(chat.IsAutoWord());
+
+    for (const std::string expected : {"你好呀", "明天见"}) {
+        SCOPED_TRACE(expected);
+        const size_t saves = screen.RequestsNamed("SaveCurrentNode").size();
+        screen.TapAt(kOnThePanel);
+        EXPECT_EQ(line(), expected) << "the first tap completes the line";
+        EXPECT_EQ(screen.RequestsNamed("SaveCurrentNode").size(), saves);
+        screen.TapAt(kOnThePanel);
+        screen.Step(2);
+        EXPECT_EQ(screen.RequestsNamed("SaveCurrentNode").size(), saves + 1) << "the next tap advances, once";
+    }
+    EXPECT_EQ(screen.ScreenManager().GetPeekStateName(), ScreenStates::MainMenu);
+    EXPECT_EQ(ended, (std::vector<std::string>{"first", "second"}));
+    screen.Step(10);
+    EXPECT_EQ(ended.size(), 2u);
 }
 
 TEST_F(ChatBoxScreenTest, TheSkipButtonShowsWhenAskedAndEndsTheChat) {

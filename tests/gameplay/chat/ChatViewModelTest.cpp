@@ -291,6 +291,26 @@ TEST_F(ChatViewModelTest, TheStartChatReplyOpensTheBoxForThatCompanion) {
     EXPECT_TRUE(stage.chat.IsAutoSkip());
 }
 
+TEST_F(ChatViewModelTest, ADestroyedBoxHearsNoMoreRepliesAndLeavesTheScreenStateAlone) {
+    ChatBoxStage& stage = Make();
+    int ended = 0;
+    stage.chat.OnChatEnd().Subscribe([&ended] { ++ended; });
+    stage.chat.Owner().DestroyAtFrameEnd();
+    stage.screen.Step();
+    ASSERT_EQ(stage.screen.Runtime().FindInScenes<Vantor::Quillan::ChatViewModel>(true), nullptr);
+
+    Vantor::Quillan::ClientService& hub = Vantor::Quillan::ClientService::Instance();
+    hub.RaiseReplyStartChatEvent(ENPCType::Lead, false);
+    hub.RaiseReplyLoadChatErrorEvent("读取对话失败");
+    stage.Answer(0, 100);
+    stage.screen.PushState(ScreenStates::ChatBoxMessage);
+    stage.screen.PopState();
+    EXPECT_EQ(stage.TopState(), ScreenStates::MainMenu);
+    EXPECT_FALSE(stage.controller.IsChatting());
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(stage.Saved().empty());
+}
+
 // Typing.
 
 TEST_F(ChatViewModelTest, SubstitutionPutsInNamesFiresAnInlineAnimationAndClosesTheLine) {
