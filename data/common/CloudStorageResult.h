@@ -1,5 +1,5 @@
 #pragma once
-// The outcome of a cloud upload or patch.
+// The outcome of a cloud copy request: a download, a whole upload or a patch.
 
 #include "engine/core/TypeBuilder.h"
 

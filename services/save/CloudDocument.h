@@ -1,21 +1,25 @@
 #pragma once
-// CloudDocument: one save document as the cloud copy holds it: its write counter, its JSON text
-// and the lower-case MD5 digest of that text.
+// CloudDocument: one save document as the cloud copy holds it: the document as JSON, the MD5
+// digest of that text, and the document's write counter from the save metadata. Sent whole, as
+// an object, inside a CloudDocumentPackage.
 
 #include <cstdint>
 #include <string>
 
-#include "services/client/PayloadRecord.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace Vantor::Quillan {
 
-#define QUILLAN_CLOUD_DOCUMENT(X) \
-    X(Field, docVersion, int32_t)     \
-    X(Field, hash,       std::string) \
-    X(Field, data,       std::string)
-
 class CloudDocument final : public engine::Object {
-    QUILLAN_PAYLOAD_RECORD(CloudDocument, QUILLAN_CLOUD_DOCUMENT)
+    ENGINE_OBJECT(CloudDocument, engine::Object)
+public:
+    std::int32_t docVersion = 0;
+    std::string hash;
+    std::string data;
+
+private:
+    static void Describe(engine::TypeBuilder<CloudDocument>& t);
 };
 
 }  // namespace Vantor::Quillan

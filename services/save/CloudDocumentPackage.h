@@ -1,8 +1,6 @@
 #pragma once
-// CloudDocumentPackage: the four save documents of a cloud copy, each present (empty) from the
-// start. Sent as an object.
-
-#include <memory>
+// CloudDocumentPackage: the four save documents as one cloud copy, each present (empty) from the
+// start. The object of the whole upload and of the download's reply.
 
 #include "engine/core/Object.h"
 #include "engine/core/TypeBuilder.h"
@@ -13,10 +11,10 @@ namespace Vantor::Quillan {
 class CloudDocumentPackage final : public engine::Object {
     ENGINE_OBJECT(CloudDocumentPackage, engine::Object)
 public:
-    std::shared_ptr<CloudDocument> player = std::make_shared<CloudDocument>();
-    std::shared_ptr<CloudDocument> inventory = std::make_shared<CloudDocument>();
-    std::shared_ptr<CloudDocument> state = std::make_shared<CloudDocument>();
-    std::shared_ptr<CloudDocument> version = std::make_shared<CloudDocument>();
+    CloudDocument player;
+    CloudDocument inventory;
+    CloudDocument state;
+    CloudDocument version;
 
 private:
     static void Describe(engine::TypeBuilder<CloudDocumentPackage>& t);

@@ -1,23 +1,26 @@
 #pragma once
-// CloudPatch: how to bring one document of the cloud copy from the server's version to the local
-// one: a JSON Patch text (empty when the two are equal) and the MD5 digest of the JSON the server
-// gets by applying it, line ends normalised to "\n".
+// CloudPatch: how one save document moves from the server's copy to the local one: the two
+// versions, the JSON diff between them (empty when they are equal) and the MD5 digest of the
+// JSON the diff yields, line ends normalised. Sent inside a CloudPatchPackage.
 
 #include <cstdint>
 #include <string>
 
-#include "services/client/PayloadRecord.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace Vantor::Quillan {
 
-#define QUILLAN_CLOUD_PATCH(X) \
-    X(Field, sourceDocVersion, int32_t)     \
-    X(Field, targetDocVersion, int32_t)     \
-    X(Field, hash,             std::string) \
-    X(Field, diff,             std::string)
-
 class CloudPatch final : public engine::Object {
-    QUILLAN_PAYLOAD_RECORD(CloudPatch, QUILLAN_CLOUD_PATCH)
+    ENGINE_OBJECT(CloudPatch, engine::Object)
+public:
+    std::int32_t sourceDocVersion = 0;
+    std::int32_t targetDocVersion = 0;
+    std::string hash;
+    std::string diff;
+
+private:
+    static void Describe(engine::TypeBuilder<CloudPatch>& t);
 };
 
 }  // namespace Vantor::Quillan

@@ -1,8 +1,6 @@
 #pragma once
-// CloudPatchPackage: the patches of the four save documents, each present (empty) from the
-// start. Sent as an object.
-
-#include <memory>
+// CloudPatchPackage: one patch per save document, each present (empty) from the start. The object
+// of a sync request.
 
 #include "engine/core/Object.h"
 #include "engine/core/TypeBuilder.h"
@@ -13,10 +11,10 @@ namespace Vantor::Quillan {
 class CloudPatchPackage final : public engine::Object {
     ENGINE_OBJECT(CloudPatchPackage, engine::Object)
 public:
-    std::shared_ptr<CloudPatch> player = std::make_shared<CloudPatch>();
-    std::shared_ptr<CloudPatch> inventory = std::make_shared<CloudPatch>();
-    std::shared_ptr<CloudPatch> state = std::make_shared<CloudPatch>();
-    std::shared_ptr<CloudPatch> version = std::make_shared<CloudPatch>();
+    CloudPatch player;
+    CloudPatch inventory;
+    CloudPatch state;
+    CloudPatch version;
 
 private:
     static void Describe(engine::TypeBuilder<CloudPatchPackage>& t);

@@ -228,10 +228,10 @@ CloudPatchPackage CloudStorageService::CreatePatch() {
 
 CloudPatchPackage CloudStorageService::CreatePatch(const CloudDocumentPackage& server, CloudDocumentPackage& local) {
     CloudPatchPackage patch;
-    CalculatePatch(*server.player, *local.player, *patch.player);
-    CalculatePatch(*server.inventory, *local.inventory, *patch.inventory);
-    CalculatePatch(*server.state, *local.state, *patch.state);
-    CalculatePatch(*server.version, *local.version, *patch.version);
+    CalculatePatch(server.player, local.player, patch.player);
+    CalculatePatch(server.inventory, local.inventory, patch.inventory);
+    CalculatePatch(server.state, local.state, patch.state);
+    CalculatePatch(server.version, local.version, patch.version);
     return patch;
 }
 
@@ -250,10 +250,10 @@ void CloudStorageService::CalculatePatch(const CloudDocument& source, CloudDocum
 
 bool CloudStorageService::CheckChanged(const CloudPatchPackage& package) {
     // Every patch is looked at, as the server would.
-    const bool player = CheckChanged(*package.player);
-    const bool inventory = CheckChanged(*package.inventory);
-    const bool state = CheckChanged(*package.state);
-    const bool version = CheckChanged(*package.version);
+    const bool player = CheckChanged(package.player);
+    const bool inventory = CheckChanged(package.inventory);
+    const bool state = CheckChanged(package.state);
+    const bool version = CheckChanged(package.version);
     return player || inventory || state || version;
 }
 

@@ -302,10 +302,10 @@ void DatabaseService::RefreshTexts() {
 
 CloudDocumentPackage DatabaseService::CreateDocumentPackage() const {
     CloudDocumentPackage package;
-    FillCloudDocument(kPlayer, *package.player);
-    FillCloudDocument(kInventory, *package.inventory);
-    FillCloudDocument(kState, *package.state);
-    FillCloudDocument(kVersion, *package.version);
+    FillCloudDocument(kPlayer, package.player);
+    FillCloudDocument(kInventory, package.inventory);
+    FillCloudDocument(kState, package.state);
+    FillCloudDocument(kVersion, package.version);
     return package;
 }
 

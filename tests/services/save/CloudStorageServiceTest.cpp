@@ -121,7 +121,7 @@ TEST(CloudStorageServiceTest, AChangeIsAnotherVersionOrAnyDiff) {
         patch.diff = test.diff;
         EXPECT_EQ(CloudStorageService::CheckChanged(patch), test.changed) << test.source << " " << test.target;
         CloudPatchPackage package;
-        *package.state = patch;
+        package.state = patch;
         EXPECT_EQ(CloudStorageService::CheckChanged(package), test.changed);
     }
 }
@@ -141,10 +141,10 @@ protected:
         CloudStorageService::Parts parts;
         parts.documents = [this] {
             CloudDocumentPackage package;
-            *package.player = Document(playerVersion, playerText);
-            *package.inventory = Document(1, R"({"items":[]})");
-            *package.state = Document(1, R"({"day":1})");
-            *package.version = Document(1, R"({"saveVersion":"1.0.1"})");
+            package.player = Document(playerVersion, playerText);
+            package.inventory = Document(1, R"({"items":[]})");
+            package.state = Document(1, R"({"day":1})");
+            package.version = Document(1, R"({"saveVersion":"1.0.1"})");
             return package;
         };
         parts.upload = [this](std::shared_ptr<const CloudDocumentPackage> package) { uploads.push_back(package); };
@@ -176,7 +176,7 @@ TEST_F(CloudStorageServicePassTest, AFullUploadThenPatchesOnlyWhenADocumentChang
     service.Initialize(CloudDocumentPackage(), SyncMode::Full);
     Pass();
     ASSERT_EQ(uploads.size(), 1u);
-    EXPECT_EQ(uploads[0]->player->data, playerText);
+    EXPECT_EQ(uploads[0]->player.data, playerText);
     EXPECT_EQ(log.Count("mode=Full, changed=True"), 1u);
     service.OnReplyUploadCloudDocument(CloudStorageResult::Success);
     EXPECT_EQ(service.Mode(), SyncMode::Diff);
@@ -190,18 +190,18 @@ TEST_F(CloudStorageServicePassTest, AFullUploadThenPatchesOnlyWhenADocumentChang
     playerText = R"({"gold":30})";
     Pass();
     ASSERT_EQ(syncs.size(), 1u);
-    EXPECT_EQ(CloudStorageService::ApplyPatch(R"({"gold":10})", *syncs[0]->player), service.LocalPackage().player->data);
-    EXPECT_TRUE(syncs[0]->state->diff.empty());
+    EXPECT_EQ(CloudStorageService::ApplyPatch(R"({"gold":10})", syncs[0]->player), service.LocalPackage().player.data);
+    EXPECT_TRUE(syncs[0]->state.diff.empty());
 
     // Accepted: the next diff starts from what the server now holds.
     service.OnReplySyncCloudDocument(CloudStorageResult::Success);
-    EXPECT_EQ(service.ServerPackage().player->data, service.LocalPackage().player->data);
+    EXPECT_EQ(service.ServerPackage().player.data, service.LocalPackage().player.data);
     playerVersion = 2;
     Pass();
     ASSERT_EQ(syncs.size(), 2u);
-    EXPECT_TRUE(syncs[1]->player->diff.empty());
-    EXPECT_EQ(syncs[1]->player->sourceDocVersion, 1);
-    EXPECT_EQ(syncs[1]->player->targetDocVersion, 2);
+    EXPECT_TRUE(syncs[1]->player.diff.empty());
+    EXPECT_EQ(syncs[1]->player.sourceDocVersion, 1);
+    EXPECT_EQ(syncs[1]->player.targetDocVersion, 2);
     EXPECT_EQ(uploads.size(), 1u);
 }
 
@@ -245,7 +245,7 @@ TEST_F(CloudStorageServicePassTest, NothingIsSentBeforeInitializeOrAfterShutdown
     EXPECT_TRUE(uploads.empty());
     EXPECT_FALSE(service.Initialized());
     EXPECT_FALSE(service.EnableSync());
-    EXPECT_TRUE(service.ServerPackage().player->data.empty());
+    EXPECT_TRUE(service.ServerPackage().player.data.empty());
     service.Sync();
     EXPECT_EQ(log.Count("CloudStorageService is not initialized."), 2u);
 }
