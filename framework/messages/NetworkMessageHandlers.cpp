@@ -48,6 +48,14 @@ void NetworkMessageHandlers::AddHandlers(const NetworkMessageHandlers& newHandle
     }
 }
 
+void NetworkMessageHandlers::AddMissingHandlers(const NetworkMessageHandlers& newHandlers) {
+    for (const auto& [msgType, entry] : newHandlers.handlers_) handlers_.emplace(msgType, entry);
+}
+
+void NetworkMessageHandlers::ReplaceHandlers(const NetworkMessageHandlers& newHandlers) {
+    for (const auto& [msgType, entry] : newHandlers.handlers_) RegisterHandler(msgType, entry.handler, entry.name);
+}
+
 void NetworkMessageHandlers::ClearHandler() { handlers_.clear(); }
 
 }  // namespace Vantor

@@ -35,6 +35,11 @@ public:
     // Adds every entry of the other table, in type order. A type present in both throws
     // engine::ArgumentError at that entry; the entries before it stay added.
     void AddHandlers(const NetworkMessageHandlers& newHandlers);
+    // Adds the entries of the other table whose types this one lacks; the present ones stay.
+    void AddMissingHandlers(const NetworkMessageHandlers& newHandlers);
+    // Enters every entry of the other table through RegisterHandler, replacing (with its
+    // warning) what this one holds under the same type.
+    void ReplaceHandlers(const NetworkMessageHandlers& newHandlers);
     void ClearHandler();
 
     std::size_t Count() const { return handlers_.size(); }

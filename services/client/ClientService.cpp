@@ -1,8 +1,5 @@
 #include "services/client/ClientService.h"
 
-#include "engine/core/Error.h"
-#include "services/network/NetworkCore.h"
-
 namespace Vantor::Quillan {
 
 ClientService& ClientService::Instance() {
@@ -19,15 +16,6 @@ void ClientService::RegisterHandlers() {
 
 void ClientService::RegisterHandler(std::uint16_t msgType, NetworkMessageDelegate handler, std::string_view name) {
     handlers_.RegisterHandler(msgType, std::move(handler), name);
-}
-
-void ClientService::Raise(engine::Event<MessageBuffer&>& event, std::unique_ptr<MessageBuffer>& buffer) {
-    if (!buffer) throw engine::ArgumentNullError("a push needs the buffer of its change set");
-    struct GiveBack {
-        std::unique_ptr<MessageBuffer>& buffer;
-        ~GiveBack() { NetworkCore::Instance().Recycle(std::move(buffer)); }
-    } giveBack{buffer};
-    event.Raise(*buffer);
 }
 
 }  // namespace Vantor::Quillan

@@ -33,13 +33,13 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 #include "framework/messages/MessageBuffer.h"
 #include "framework/messages/NetworkMessageHandlers.h"
 #include "services/client/IClientService.h"
 #include "services/client/IServerService.h"
+#include "services/client/ServiceEvents.h"
 
 namespace Vantor::Quillan {
 
@@ -60,9 +60,9 @@ public:
 #define QUILLAN_HUB_OPERATION(Name, Id, ...)                                                       \
     ClientServiceOps::Name::Arguments::Event& Name##Event() { return Name##Event_; }              \
     void Raise##Name##Event(QUILLAN_SERVICE_PARAMETERS(__VA_ARGS__)) {                             \
-        Raise(Name##Event_ __VA_OPT__(, QUILLAN_SERVICE_ARGUMENT_NAMES(__VA_ARGS__)));             \
+        ServiceEvents::Raise(Name##Event_ __VA_OPT__(, QUILLAN_SERVICE_ARGUMENT_NAMES(__VA_ARGS__))); \
     }                                                                                              \
-    void Name(MessageBuffer& message) { RaiseFrom<ClientServiceOps::Name>(Name##Event_, message); }
+    void Name(MessageBuffer& message) { ServiceEvents::RaiseFrom<ClientServiceOps::Name>(Name##Event_, message); }
     QUILLAN_CLIENT_SERVICE_OPERATIONS(QUILLAN_HUB_OPERATION)
 #undef QUILLAN_HUB_OPERATION
 
@@ -72,19 +72,6 @@ public:
     NetworkMessageHandlers& Handlers() { return handlers_; }
 
 private:
-    template <class Event, class... Values>
-    static void Raise(Event& event, const Values&... values) {
-        event.Raise(values...);
-    }
-    // A push: the buffer goes back to the network pool once the subscribers return (or throw).
-    static void Raise(engine::Event<MessageBuffer&>& event, std::unique_ptr<MessageBuffer>& buffer);
-
-    template <class Op>
-    static void RaiseFrom(typename Op::Arguments::Event& event, MessageBuffer& message) {
-        auto values = Op::Arguments::Read(message);
-        std::apply([&event](auto&... value) { event.Raise(value...); }, values);
-    }
-
     std::shared_ptr<IServerService> serverService_;
     NetworkMessageHandlers handlers_;
 

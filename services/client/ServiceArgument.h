@@ -5,6 +5,7 @@
 //
 //   kind                              passed as                 on the wire
 //   bool, std::int32_t, std::uint32_t  the value                one bit, 32 bits
+//   std::int64_t                       the value                64 bits
 //   an enumeration                     the value                its number as signed 32-bit
 //   engine::DateTime                   the value                the packed signed 64-bit form
 //   std::string                        const std::string&       a text (null and "" alike)
@@ -52,9 +53,10 @@ using Record = std::shared_ptr<R>;
 template <class Kind>
 struct ServiceArgument;
 
-// bool, 32-bit integers, enumerations, DateTime.
+// bool, 32- and 64-bit integers, enumerations, DateTime.
 template <class T>
     requires std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t> ||
+             std::is_same_v<T, std::int64_t> ||
              std::is_enum_v<T> || std::is_same_v<T, engine::DateTime>
 struct ServiceArgument<T> {
     using Param = T;

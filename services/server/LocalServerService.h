@@ -64,6 +64,8 @@
 
 namespace Vantor::Quillan {
 
+class IServerNetworkService;
+
 class LocalServerService final : public IServerService, public ILocalServerService {
 public:
     // Where Init takes its collaborators from; one left null is the game's own.
@@ -93,6 +95,9 @@ public:
 
     // Lifecycle.
     void SetClientService(ClientService& hub) override { clientService_ = &hub; }
+    // The account protocol's proxy, given by the host; kept, though no rule calls it.
+    void SetRemoteAccountService(std::shared_ptr<IServerNetworkService> service) { remoteAccountService_ = std::move(service); }
+    const std::shared_ptr<IServerNetworkService>& RemoteAccountService() const { return remoteAccountService_; }
     void Init() override;
     IServerService& Requests() override { return *this; }
     // The start of the game: the day's change, the companions' reset, the five timers.
@@ -361,6 +366,7 @@ private:
     Services services_;
     engine::Random* random_ = nullptr;
     ClientService* clientService_ = nullptr;
+    std::shared_ptr<IServerNetworkService> remoteAccountService_;
 
     std::shared_ptr<Player> player_;
     std::shared_ptr<Inventory> inventory_;

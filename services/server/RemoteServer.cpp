@@ -7,6 +7,7 @@ namespace Vantor::Quillan {
 RemoteServer::RemoteServer(NetworkCore& network, Parts parts) : network_(network), parts_(std::move(parts)) {}
 
 void RemoteServer::Init() {
+    network_.Handlers().ClearHandler();
     if (parts_.installProxy) parts_.installProxy(network_);
 }
 

@@ -2,9 +2,10 @@
 // The host of the game service behind the network: requests go out through a proxy as they are
 // made, and answers come back through the network core's pump, once per frame.
 //
-// installProxy makes the request proxy over the network core's current client and installs it
-// as the client hub's server service; it runs at Init and again for each new client. Left empty,
-// no proxy is installed.
+// installProxy makes the request proxies over the network core's current client, installs them
+// as the hubs' server services and fills the core's handler table with the answers' handlers; it
+// runs at Init, after the table is cleared, and again for each new client. Left empty, no proxy
+// is installed.
 
 #include <functional>
 

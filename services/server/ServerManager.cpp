@@ -7,6 +7,7 @@
 #include "services/network/NetworkCore.h"
 #include "services/server/LocalServer.h"
 #include "services/server/LocalServerService.h"
+#include "services/server/NetworkBindings.h"
 #include "services/server/RemoteServer.h"
 #include "services/server/ServerServiceWrapper.h"
 
@@ -31,7 +32,6 @@ void ServerManager::SetNetworkKeyPhrase(const std::string& phrase) {
 }
 
 std::unique_ptr<IServer> ServerManager::CreateHost(ServerMode mode) {
-    // The account protocol and the request proxy join the hosts' parts here as they are built.
     switch (mode) {
         case ServerMode::LocalServer: {
             LocalServer::Parts parts;
@@ -40,9 +40,18 @@ std::unique_ptr<IServer> ServerManager::CreateHost(ServerMode mode) {
             parts.createRequestQueue = [](ILocalServerService& rules) -> std::shared_ptr<IRequestQueue> {
                 return ServerServiceWrapper::Install(rules.Requests(), ClientService::Instance());
             };
+            parts.bindAccountNetwork = [](NetworkCore& core) {
+                NetworkBindings::BindAccount(core, LocalServerService::Instance(), ClientNetworkService::Instance());
+            };
             return std::make_unique<LocalServer>(NetworkCore::Instance(), std::move(parts));
         }
-        case ServerMode::RemoteServer: return std::make_unique<RemoteServer>(NetworkCore::Instance(), RemoteServer::Parts{});
+        case ServerMode::RemoteServer: {
+            RemoteServer::Parts parts;
+            parts.installProxy = [](NetworkCore& core) {
+                NetworkBindings::InstallProxies(core, ClientService::Instance(), ClientNetworkService::Instance());
+            };
+            return std::make_unique<RemoteServer>(NetworkCore::Instance(), std::move(parts));
+        }
     }
     return nullptr;
 }

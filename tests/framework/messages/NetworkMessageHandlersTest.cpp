@@ -95,6 +95,35 @@ TEST_F(NetworkMessageHandlersTest, AddHandlersCopiesAndFailsAtTheFirstSharedType
     EXPECT_EQ(calls, (std::vector<std::string>{"one", "own two"}));
 }
 
+// The two ways of merging a table over shared types: keep what is there, or replace it (warned).
+TEST_F(NetworkMessageHandlersTest, MergingKeepsOrReplacesTheSharedTypes) {
+    NetworkMessageHandlers other;
+    other.RegisterHandler(1, Noting("other one"));
+    other.RegisterHandler(2, Noting("other two"));
+    const struct {
+        const char* name;
+        void (NetworkMessageHandlers::*merge)(const NetworkMessageHandlers&);
+        std::vector<std::string> calls;
+        std::size_t warnings;
+    } cases[] = {
+        {"missing only", &NetworkMessageHandlers::AddMissingHandlers, {"other one", "own two", "own three"}, 0},
+        {"replace", &NetworkMessageHandlers::ReplaceHandlers, {"other one", "other two", "own three"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NetworkMessageHandlers target;
+        target.RegisterHandler(2, Noting("own two"));
+        target.RegisterHandler(3, Noting("own three"));
+        log.Clear();
+        calls.clear();
+        (target.*c.merge)(other);
+        for (const std::uint16_t type : {1, 2, 3}) Call(target, type);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(target.Count(), 3u);
+        EXPECT_EQ(log.Count(engine::LogSeverity::Warning), c.warnings);
+    }
+}
+
 TEST_F(NetworkMessageHandlersTest, HandlerThatUnregistersItselfRunsToTheEnd) {
     std::string seen;
     handlers.RegisterHandler(5, [&](MessageBuffer& message) {
