@@ -12,6 +12,7 @@
 #include "framework/log/EngineLogger.h"
 #include "framework/utility/HashUtility.h"
 #include "framework/utility/SceneInstance.h"
+#include "services/account/ClientNetworkService.h"
 #include "services/save/DatabaseService.h"
 
 namespace Vantor::Quillan {
@@ -131,25 +132,32 @@ std::function<void()> CloudStorageService::PreparePass(bool& changed, SyncMode& 
     mode = syncMode_;
     if (syncMode_ == SyncMode::Full) {
         changed = true;
-        std::shared_ptr<const CloudDocumentPackage> package = localPackage_;
-        return [upload = parts_.upload, package] {
-            if (upload) {
-                upload(package);
-            } else {
-                logger.Warn("UploadCloudDocument is not sent: there is no account connection");
-            }
-        };
+        return [this, package = localPackage_] { Upload(package); };
     }
-    auto patch = std::make_shared<const CloudPatchPackage>(CreatePatch(*serverPackage_, *localPackage_));
+    auto patch = std::make_shared<CloudPatchPackage>(CreatePatch(*serverPackage_, *localPackage_));
     changed = CheckChanged(*patch);
     if (!changed) return nullptr;
-    return [sync = parts_.sync, patch] {
-        if (sync) {
-            sync(patch);
-        } else {
-            logger.Warn("SyncCloudDocument is not sent: there is no account connection");
-        }
-    };
+    return [this, patch] { Send(patch); };
+}
+
+void CloudStorageService::Upload(const std::shared_ptr<CloudDocumentPackage>& package) const {
+    if (parts_.upload) {
+        parts_.upload(package);
+    } else if (const auto& server = ClientNetworkService::ServerService()) {
+        server->UploadCloudDocument(package);
+    } else {
+        logger.Warn("UploadCloudDocument is not sent: there is no account connection");
+    }
+}
+
+void CloudStorageService::Send(const std::shared_ptr<CloudPatchPackage>& patch) const {
+    if (parts_.sync) {
+        parts_.sync(patch);
+    } else if (const auto& server = ClientNetworkService::ServerService()) {
+        server->SyncCloudDocument(patch);
+    } else {
+        logger.Warn("SyncCloudDocument is not sent: there is no account connection");
+    }
 }
 
 void CloudStorageService::Post(std::function<void()> send) {

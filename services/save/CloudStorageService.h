@@ -50,10 +50,10 @@ public:
     struct Parts {
         // DatabaseService::Instance().CreateDocumentPackage(); called on the worker.
         std::function<CloudDocumentPackage()> documents;
-        // UploadCloudDocument and SyncCloudDocument of the account protocol; called on the main
-        // thread.
-        std::function<void(std::shared_ptr<const CloudDocumentPackage>)> upload;
-        std::function<void(std::shared_ptr<const CloudPatchPackage>)> sync;
+        // UploadCloudDocument and SyncCloudDocument of the account protocol's server service;
+        // called on the main thread. The packages are not changed after.
+        std::function<void(std::shared_ptr<CloudDocumentPackage>)> upload;
+        std::function<void(std::shared_ptr<CloudPatchPackage>)> sync;
         engine::MainThreadQueue* mainThread = nullptr;  // MainThreadQueue::Instance()
     };
 
@@ -110,6 +110,8 @@ private:
     std::function<void()> PreparePass(bool& changed, SyncMode& mode);
     static CloudPatchPackage CreatePatch(const CloudDocumentPackage& server, CloudDocumentPackage& local);
     void Post(std::function<void()> send);
+    void Upload(const std::shared_ptr<CloudDocumentPackage>& package) const;
+    void Send(const std::shared_ptr<CloudPatchPackage>& patch) const;
     CloudDocumentPackage Documents() const;
 
     Parts parts_;

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/ValueFormat.h"
 #include "framework/log/EngineLogger.h"
+#include "services/account/ClientNetworkService.h"
 #include "services/startup/ConnectionController.h"
 
 namespace Vantor::Quillan {
@@ -59,7 +60,11 @@ void SessionController::Login() {
     args->loginType = LoginType::DeviceID;
     args->deviceID = DeviceId();
     currentLoginType_ = LoginType::DeviceID;
-    if (parts_.login) parts_.login(std::move(args));
+    if (parts_.login) {
+        parts_.login(std::move(args));
+    } else if (const auto& server = ClientNetworkService::ServerService()) {
+        server->Login(std::move(args));
+    }
     currentState_ = SessionState::LoggingIn;
     timeout_.Start(
         [this] {
@@ -79,7 +84,11 @@ void SessionController::Logout() {
         return;
     }
     logger.Info("DoLogout");
-    if (parts_.logout) parts_.logout();
+    if (parts_.logout) {
+        parts_.logout();
+    } else if (const auto& server = ClientNetworkService::ServerService()) {
+        server->Logout();
+    }
     currentState_ = SessionState::LoggingOut;
     timeout_.Start(
         [this] {
@@ -113,7 +122,11 @@ void SessionController::DoReconnect() {
     args->loginType = LoginType::DeviceID;
     args->loginToken = loginToken_;
     args->deviceID = DeviceId();
-    if (parts_.reconnect) parts_.reconnect(std::move(args));
+    if (parts_.reconnect) {
+        parts_.reconnect(std::move(args));
+    } else if (const auto& server = ClientNetworkService::ServerService()) {
+        server->Reconnect(std::move(args));
+    }
     timeout_.Start(
         [this] {
             logger.Info("OnReconnectTimeout");
@@ -158,8 +171,23 @@ void SessionController::OnReplyReconnectEvent(LoginResult result) {
     timeout_.Stop();
 }
 
-void SessionController::Subscribe() {}
+void SessionController::Subscribe() {
+    ClientNetworkService& account = ClientNetworkService::Instance();
+    replyHandles_ = {
+        account.ReplyLoginEvent().Subscribe(
+            [this](LoginResult result, const std::shared_ptr<LoginReplyMessage>& reply) { OnReplyLoginEvent(result, reply); }),
+        account.ReplyLogoutEvent().Subscribe([this](LoginResult result) { OnReplyLogoutEvent(result); }),
+        account.ReplyReconnectEvent().Subscribe([this](LoginResult result) { OnReplyReconnectEvent(result); }),
+    };
+}
 
-void SessionController::Unsubscribe() {}
+void SessionController::Unsubscribe() {
+    if (replyHandles_.size() != 3) return;
+    ClientNetworkService& account = ClientNetworkService::Instance();
+    account.ReplyLoginEvent().Unsubscribe(replyHandles_[0]);
+    account.ReplyLogoutEvent().Unsubscribe(replyHandles_[1]);
+    account.ReplyReconnectEvent().Unsubscribe(replyHandles_[2]);
+    replyHandles_.clear();
+}
 
 }  // namespace Vantor::Quillan

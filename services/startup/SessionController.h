@@ -31,7 +31,8 @@ public:
     enum class SessionState : int32_t { Invalid = 0, Logout = 1, Login = 2, LoggingIn = 3, LoggingOut = 4 };
 
     // Where the session's requests go and who the device is; the account protocol's server
-    // service and DeviceIdentifier::Current() unless a test sets others.
+    // service and DeviceIdentifier::Current() unless a test sets others. The replies come from
+    // ClientNetworkService::Instance().
     struct Parts {
         std::function<void(std::shared_ptr<AccountArgs>)> login;
         std::function<void()> logout;
