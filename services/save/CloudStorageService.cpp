@@ -68,11 +68,21 @@ CloudStorageService* CloudStorageService::Instance() { return Registered().Get()
 void CloudStorageService::OnCreated() {
     Registered().Set(this);
     timer_.SetDuration(syncPeriod);
+    ClientNetworkService& account = ClientNetworkService::Instance();
+    uploadReply_ = account.ReplyUploadCloudDocumentEvent().Subscribe(
+        [this](CloudStorageResult result) { OnReplyUploadCloudDocument(result); });
+    syncReply_ = account.ReplySyncCloudDocumentEvent().Subscribe(
+        [this](CloudStorageResult result) { OnReplySyncCloudDocument(result); });
 }
 
 void CloudStorageService::OnDisabled() { Registered().Clear(this); }
 
-void CloudStorageService::OnDestroyed() { Shutdown(); }
+void CloudStorageService::OnDestroyed() {
+    ClientNetworkService& account = ClientNetworkService::Instance();
+    account.ReplyUploadCloudDocumentEvent().Unsubscribe(uploadReply_);
+    account.ReplySyncCloudDocumentEvent().Unsubscribe(syncReply_);
+    Shutdown();
+}
 
 void CloudStorageService::SetParts(Parts parts) { parts_ = std::move(parts); }
 

@@ -17,6 +17,10 @@
 // thread (MainThreadQueue), which sends it. A reply and a pass exclude each other, so a reply
 // never lands while a pass is building the next package. Everything else is main thread.
 //
+// While the service exists, the account protocol's ReplyUploadCloudDocument and
+// ReplySyncCloudDocument (ClientNetworkService::Instance()) reach the reply handlers; only a remote
+// server raises them.
+//
 // The reader of patches (ApplyPatch) takes server or network text: it parses through the JSON
 // layer's limits, accepts only the operations the diff writes (add, remove, replace, test) and
 // never throws on bad input.
@@ -31,6 +35,7 @@
 #include <string_view>
 
 #include "data/common/CloudStorageResult.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/thread/MainThreadQueue.h"
@@ -128,6 +133,8 @@ private:
 
     // Sends posted before Shutdown check it, so none goes out after.
     std::shared_ptr<std::atomic<bool>> sending_ = std::make_shared<std::atomic<bool>>(false);
+    engine::SubscriptionHandle uploadReply_;
+    engine::SubscriptionHandle syncReply_;
     std::unique_ptr<WorkerThread> worker_;
 };
 

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "engine/loop/Runtime.h"
+#include "services/account/ClientNetworkService.h"
+#include "services/account/ServerNetworkServiceProxy.h"
+#include "services/network/NetworkCore.h"
 #include "engine/thread/MainThreadQueue.h"
 #include "framework/json/JsonExtension.h"
 #include "framework/log/EngineLogger.h"
 #include "framework/utility/HashUtility.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/TestPeer.h"
 
 namespace {
 
@@ -248,6 +252,48 @@ TEST_F(CloudStorageServicePassTest, NothingIsSentBeforeInitializeOrAfterShutdown
     EXPECT_TRUE(service.ServerPackage().player.data.empty());
     service.Sync();
     EXPECT_EQ(log.Count("CloudStorageService is not initialized."), 2u);
+}
+
+// Over the account protocol: the worker's upload goes out through the proxy on the main thread,
+// and the server's answer reaches the reply handler.
+TEST(CloudStorageServiceRemoteTest, AnUploadTravelsToTheServerAndItsAnswerSwitchesToPatches) {
+    NetworkCore core;
+    testsupport::TestPeer peer(core);
+    core.Init("10.0.0.5", 9050);
+    peer.ConnectCore();
+    core.Handlers().AddHandlers(ClientNetworkService::Instance().Handlers());
+    ClientNetworkService::SetServerService(std::make_shared<ServerNetworkServiceProxy>(core.Client()));
+    std::shared_ptr<CloudDocumentPackage> received;
+    peer.OnRequest(ServerNetworkServiceMsgType::UploadCloudDocument, [&](testsupport::TestPeer& p, Vantor::MessageBuffer& arguments) {
+        received = std::get<0>(ServerNetworkServiceOps::UploadCloudDocument::Arguments::Read(arguments));
+        p.Answer<ClientNetworkServiceOps::ReplyUploadCloudDocument>(CloudStorageResult::Success);
+    });
+    engine::MainThreadQueue queue;
+    engine::Runtime runtime{5};
+    CloudStorageService& service = runtime.CreateObject("Cloud").Attach<CloudStorageService>();
+    CloudStorageService::Parts parts;
+    parts.documents = [] {
+        CloudDocumentPackage package;
+        package.player = Document(4, R"({"gold":10})");
+        return package;
+    };
+    parts.mainThread = &queue;
+    service.SetParts(std::move(parts));
+
+    service.Initialize(CloudDocumentPackage(), SyncMode::Full);
+    service.Sync();
+    service.Worker()->WaitUntilIdle();
+    queue.Drain();
+    peer.Serve();
+    core.GetMessage();
+
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->player.docVersion, 4);
+    EXPECT_EQ(received->player.data, R"({"gold":10})");
+    EXPECT_EQ(received->player.hash, HashUtility::GetMD5Hash(R"({"gold":10})"));
+    EXPECT_EQ(service.Mode(), SyncMode::Diff);
+    EXPECT_EQ(service.ServerPackage().player.data, R"({"gold":10})");
+    ClientNetworkService::SetServerService(nullptr);
 }
 
 }  // namespace
