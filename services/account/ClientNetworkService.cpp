@@ -17,8 +17,7 @@ void ClientNetworkService::SetServerService(std::shared_ptr<IServerNetworkServic
 }
 
 void ClientNetworkService::RegisterHandlers() {
-#define QUILLAN_ACCOUNT_HUB_HANDLER(Name, Id, ...)                                                       \
-    RegisterHandler(static_cast<std::uint16_t>(ClientNetworkServiceMsgType::Name), [this](MessageBuffer& m) { Name(m); }, #Name);
+#define QUILLAN_ACCOUNT_HUB_HANDLER(Name, Id, ...) QUILLAN_SERVICE_HUB_HANDLER(ClientNetworkServiceMsgType, Name)
     QUILLAN_CLIENT_NETWORK_SERVICE_OPERATIONS(QUILLAN_ACCOUNT_HUB_HANDLER)
 #undef QUILLAN_ACCOUNT_HUB_HANDLER
 }

@@ -40,12 +40,8 @@ public:
     static const std::shared_ptr<IServerNetworkService>& ServerService() { return Instance().serverService_; }
     static void SetServerService(std::shared_ptr<IServerNetworkService> service);
 
-#define QUILLAN_ACCOUNT_HUB_OPERATION(Name, Id, ...)                                                 \
-    ClientNetworkServiceOps::Name::Arguments::Event& Name##Event() { return Name##Event_; }         \
-    void Raise##Name##Event(QUILLAN_SERVICE_PARAMETERS(__VA_ARGS__)) {                               \
-        ServiceEvents::Raise(Name##Event_ __VA_OPT__(, QUILLAN_SERVICE_ARGUMENT_NAMES(__VA_ARGS__))); \
-    }                                                                                                \
-    void Name(MessageBuffer& message) { ServiceEvents::RaiseFrom<ClientNetworkServiceOps::Name>(Name##Event_, message); }
+#define QUILLAN_ACCOUNT_HUB_OPERATION(Name, Id, ...) \
+    QUILLAN_SERVICE_HUB_MEMBERS(ClientNetworkServiceOps, Name __VA_OPT__(, __VA_ARGS__))
     QUILLAN_CLIENT_NETWORK_SERVICE_OPERATIONS(QUILLAN_ACCOUNT_HUB_OPERATION)
 #undef QUILLAN_ACCOUNT_HUB_OPERATION
 

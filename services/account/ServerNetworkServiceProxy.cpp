@@ -12,12 +12,7 @@ constexpr EngineLogger logger{"Vantor.Quillan.ServerNetworkServiceProxy"};
 ServerNetworkServiceProxy::ServerNetworkServiceProxy(std::shared_ptr<NetClient> client)
     : NetworkServiceProxy(std::move(client), logger) {}
 
-#define QUILLAN_ACCOUNT_PROXY_SEND(Name, Id, ...)                                                                  \
-    void ServerNetworkServiceProxy::Name(QUILLAN_SERVICE_PARAMETERS(__VA_ARGS__)) {                               \
-        auto message = CreateMessage();                                                                           \
-        ServerNetworkServiceOps::Name::WriteMessage(*message __VA_OPT__(, QUILLAN_SERVICE_ARGUMENT_NAMES(__VA_ARGS__))); \
-        SendRequest(std::move(message), ServerNetworkServiceOps::Name::OperationName);                            \
-    }
+#define QUILLAN_ACCOUNT_PROXY_SEND(Name, Id, ...) QUILLAN_PROXY_REQUEST_DEFINITION(ServerNetworkServiceProxy, ServerNetworkServiceOps, Name __VA_OPT__(, __VA_ARGS__))
 QUILLAN_SERVER_NETWORK_ALL_OPERATIONS(QUILLAN_ACCOUNT_PROXY_SEND)
 #undef QUILLAN_ACCOUNT_PROXY_SEND
 

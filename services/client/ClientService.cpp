@@ -8,8 +8,7 @@ ClientService& ClientService::Instance() {
 }
 
 void ClientService::RegisterHandlers() {
-#define QUILLAN_HUB_HANDLER(Name, Id, ...) \
-    RegisterHandler(static_cast<std::uint16_t>(ClientServiceMsgType::Name), [this](MessageBuffer& m) { Name(m); }, #Name);
+#define QUILLAN_HUB_HANDLER(Name, Id, ...) QUILLAN_SERVICE_HUB_HANDLER(ClientServiceMsgType, Name)
     QUILLAN_CLIENT_SERVICE_OPERATIONS(QUILLAN_HUB_HANDLER)
 #undef QUILLAN_HUB_HANDLER
 }

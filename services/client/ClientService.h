@@ -57,12 +57,7 @@ public:
     const std::shared_ptr<IServerService>& ServerService() const { return serverService_; }
     void SetServerService(std::shared_ptr<IServerService> serverService) { serverService_ = std::move(serverService); }
 
-#define QUILLAN_HUB_OPERATION(Name, Id, ...)                                                       \
-    ClientServiceOps::Name::Arguments::Event& Name##Event() { return Name##Event_; }              \
-    void Raise##Name##Event(QUILLAN_SERVICE_PARAMETERS(__VA_ARGS__)) {                             \
-        ServiceEvents::Raise(Name##Event_ __VA_OPT__(, QUILLAN_SERVICE_ARGUMENT_NAMES(__VA_ARGS__))); \
-    }                                                                                              \
-    void Name(MessageBuffer& message) { ServiceEvents::RaiseFrom<ClientServiceOps::Name>(Name##Event_, message); }
+#define QUILLAN_HUB_OPERATION(Name, Id, ...) QUILLAN_SERVICE_HUB_MEMBERS(ClientServiceOps, Name __VA_OPT__(, __VA_ARGS__))
     QUILLAN_CLIENT_SERVICE_OPERATIONS(QUILLAN_HUB_OPERATION)
 #undef QUILLAN_HUB_OPERATION
 

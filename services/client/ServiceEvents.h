@@ -28,3 +28,19 @@ void RaiseFrom(typename Op::Arguments::Event& event, MessageBuffer& message) {
 }
 
 }  // namespace Vantor::Quillan::ServiceEvents
+
+// The members a hub has for one answer of its table, whose descriptors are in namespace OPS:
+// the event, its raise method and its network handler. Expand it in the hub's class, from the
+// table's entry: QUILLAN_SERVICE_HUB_MEMBERS(ClientServiceOps, Name __VA_OPT__(, __VA_ARGS__)),
+// with a member Name##Event_ of type OPS::Name::Arguments::Event beside it.
+#define QUILLAN_SERVICE_HUB_MEMBERS(OPS, Name, ...)                                                \
+    OPS::Name::Arguments::Event& Name##Event() { return Name##Event_; }                            \
+    void Raise##Name##Event(QUILLAN_SERVICE_PARAMETERS(__VA_ARGS__)) {                             \
+        ::Vantor::Quillan::ServiceEvents::Raise(Name##Event_ __VA_OPT__(, QUILLAN_SERVICE_ARGUMENT_NAMES(__VA_ARGS__))); \
+    }                                                                                              \
+    void Name(::Vantor::MessageBuffer& message) {                                                  \
+        ::Vantor::Quillan::ServiceEvents::RaiseFrom<OPS::Name>(Name##Event_, message);             \
+    }
+// The hub's registration of that handler under the answer's identifier (MSGTYPE::Name).
+#define QUILLAN_SERVICE_HUB_HANDLER(MSGTYPE, Name) \
+    RegisterHandler(static_cast<std::uint16_t>(MSGTYPE::Name), [this](::Vantor::MessageBuffer& m) { Name(m); }, #Name);

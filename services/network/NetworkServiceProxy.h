@@ -40,3 +40,13 @@ private:
 };
 
 }  // namespace Vantor::Quillan
+
+// The definition of a proxy's request from its table entry, descriptors in namespace OPS
+// (ServiceOperation.h): one message with the type and the arguments, sent at once.
+//     QUILLAN_PROXY_REQUEST_DEFINITION(ServerServiceProxy, ServerServiceOps, Name __VA_OPT__(, __VA_ARGS__))
+#define QUILLAN_PROXY_REQUEST_DEFINITION(Proxy, OPS, Name, ...)                                          \
+    void Proxy::Name(QUILLAN_SERVICE_PARAMETERS(__VA_ARGS__)) {                                         \
+        auto message = CreateMessage();                                                                 \
+        OPS::Name::WriteMessage(*message __VA_OPT__(, QUILLAN_SERVICE_ARGUMENT_NAMES(__VA_ARGS__)));     \
+        SendRequest(std::move(message), OPS::Name::OperationName);                                      \
+    }

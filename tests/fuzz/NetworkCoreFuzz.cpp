@@ -2,8 +2,9 @@
 // message, reads its type and calls the handler of that type, which reads the arguments. Each
 // input arrives as one data message over the in-memory transport, followed by a message the
 // server sent correctly; whatever the input did, that second message must reach its handler, so a
-// bad message is dropped and the pump goes on with the next one. The handlers read as the
-// client's do: a reply's text and numbers, and a pushed player change set into a client copy.
+// bad message is dropped and the pump goes on with the next one. The handlers are the client's
+// own, as the remote host installs them: the account hub's 20 and the game hub's other 49, whose
+// subscribers take what they are given (a pushed player change set into a client copy).
 
 #include <cstdint>
 #include <functional>
@@ -17,8 +18,11 @@
 #include "engine/time/DateTime.h"
 #include "framework/messages/MessageBuffer.h"
 #include "framework/messages/MessageCodec.h"
+#include "services/account/ClientNetworkService.h"
+#include "services/client/ClientService.h"
 #include "services/network/MemoryTransport.h"
 #include "services/network/NetworkCore.h"
+#include "services/server/NetworkBindings.h"
 #include "tests/fuzz/CodecSettings.h"
 #include "tests/fuzz/FuzzHarness.h"
 
@@ -31,9 +35,14 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Writer = std::function<void(MessageBuffer&)>;
 
-constexpr std::uint16_t kReply = 51477;
-constexpr std::uint16_t kPush = 10033;
-constexpr std::uint16_t kFollowing = 7;
+constexpr std::uint16_t kFollowing = 7;  // no answer's identifier
+
+Writer Typed(std::uint16_t type, Writer rest) {
+    return [=](MessageBuffer& m) {
+        m.WriteU16(type);
+        rest(m);
+    };
+}
 
 // The core, connected over the in-memory pair; the other end plays the server.
 class Connection {
@@ -51,19 +60,9 @@ public:
         core_.GetMessage();
         fuzz::Check(core_.Client()->ConnectionStatus() == NetConnectionStatus::Connected, "the pair connects");
 
-        core_.Handlers().RegisterHandler(kReply, [this](MessageBuffer& m) {
-            ++handled_;
-            const std::string text = m.ReadString();
-            const std::int32_t number = m.ReadI32();
-            const std::uint32_t count = m.ReadVarU32();
-            for (std::uint32_t i = 0; i < count; ++i) m.ReadString();
-            static_cast<void>(text.size() + number);
-        });
-        core_.Handlers().RegisterHandler(kPush, [this](MessageBuffer& m) {
-            ++handled_;
-            PlayerMessage copy;
-            copy.Deserialize(m);
-        });
+        NetworkBindings::InstallProxies(core_, hub_, account_);
+        fuzz::Check(core_.Handlers().Count() == 69, "the remote table holds every answer once");
+        Listen();
         core_.Handlers().RegisterHandler(kFollowing, [this](MessageBuffer& m) { following_.push_back(m.ReadU32()); });
     }
 
@@ -72,7 +71,7 @@ public:
     bool Deliver(std::span<const std::uint8_t> bytes) {
         Send(bytes);
         const std::uint32_t sequence = ++sequence_;
-        Send(Encoded(kFollowing, [sequence](MessageBuffer& m) { m.WriteU32(sequence); }));
+        Send(Encoded(Typed(kFollowing, [sequence](MessageBuffer& m) { m.WriteU32(sequence); })));
         const int before = handled_;
         following_.clear();
         const std::size_t errors = log_.Errors();
@@ -85,15 +84,29 @@ public:
     }
 
     // A message as the server sends it: the type and the arguments, through the server's codec.
-    Bytes Encoded(std::uint16_t type, const Writer& write) {
+    Bytes Encoded(const Writer& write) {
         MessageBuffer message;
-        message.WriteU16(type);
         write(message);
         serverCodec_.EncodeMessage(message);
         return {message.Bytes().begin(), message.Bytes().end()};
     }
 
 private:
+    // A subscriber on the answers that carry records or change sets, which read the most.
+    void Listen() {
+        hub_.ReplyStartChatEvent().Subscribe([this](ENPCType, bool) { ++handled_; });
+        hub_.ReplyViewAdEvent().Subscribe([this](ViewAdResult, const std::shared_ptr<ViewAdReplyMessage>&) { ++handled_; });
+        hub_.PushPlayerDataEvent().Subscribe([this](MessageBuffer& m) {
+            ++handled_;
+            PlayerMessage copy;
+            copy.Deserialize(m);
+        });
+        account_.ReplyLoginEvent().Subscribe([this](LoginResult, const std::shared_ptr<LoginReplyMessage>&) { ++handled_; });
+        account_.ReplyCreateAccountEvent().Subscribe([this](AccountResult) { ++handled_; });
+        account_.ReplyDownloadCloudDocumentEvent().Subscribe(
+            [this](CloudStorageResult, const std::shared_ptr<CloudDocumentPackage>&) { ++handled_; });
+    }
+
     void Send(std::span<const std::uint8_t> bytes) {
         auto message = pool_->Acquire();
         message->Assign(bytes);
@@ -103,6 +116,8 @@ private:
     fuzz::QuietLog log_;
     std::shared_ptr<NetBufferPool> pool_ = std::make_shared<NetBufferPool>();
     NetworkCore core_;
+    ClientService hub_;
+    ClientNetworkService account_;
     std::unique_ptr<INetTransport> server_;
     MessageCodec serverCodec_;
     int handled_ = 0;
@@ -115,11 +130,25 @@ Connection& TheConnection() {
     return connection;
 }
 
-void ReplyArguments(MessageBuffer& m) {
-    m.WriteString("\xe4\xbd\xa0\xe5\xa5\xbd, companion");
-    m.WriteI32(-42);
-    m.WriteVarU32(3);
-    for (const char* item : {"Style_Cloth_01", "", "Album_01"}) m.WriteString(item);
+// A whole answer as its descriptor writes it, type first.
+template <class Op, class... Values>
+Writer Answer(Values... values) {
+    return [=](MessageBuffer& m) { Op::WriteMessage(m, values...); };
+}
+
+std::shared_ptr<ViewAdReplyMessage> AdReply() {
+    auto reply = std::make_shared<ViewAdReplyMessage>();
+    reply->Category = AdCategory::FavoriteCD;
+    reply->EntryList.Add(std::make_shared<Reward>(ItemType::Currency, "Diamond", 5));
+    return reply;
+}
+
+std::shared_ptr<CloudDocumentPackage> Package() {
+    auto package = std::make_shared<CloudDocumentPackage>();
+    package->player.data = R"({"Username":"Mira","Gold":800})";
+    package->player.hash = "3f1c9f0e4b6a7d2c8e5b1a0f9d8c7b6a";
+    package->player.docVersion = 4;
+    return package;
 }
 
 void PlayerChanges(MessageBuffer& m) {
@@ -141,18 +170,24 @@ namespace fuzz {
 void WriteSeeds(SeedWriter& seeds) {
     const struct {
         const char* name;
-        std::uint16_t type;
         Writer write;
     } messages[] = {
-        {"reply", kReply, ReplyArguments},
-        {"reply-short", kReply, [](MessageBuffer& m) { m.WriteString("ok"); m.WriteI32(0); m.WriteVarU32(0); }},
-        {"push", kPush, PlayerChanges},
-        {"push-nothing-changed", kPush, [](MessageBuffer& m) { m.WriteBytes(Player().GetMessageBuffer()->Bytes()); }},
+        {"start-chat", Answer<ClientServiceOps::ReplyStartChat>(ENPCType::Lead, true)},
+        {"view-ad", Answer<ClientServiceOps::ReplyViewAd>(ViewAdResult::Finished, AdReply())},
+        {"push", Typed(10033, PlayerChanges)},
+        {"push-nothing-changed", Typed(10033, [](MessageBuffer& m) { m.WriteBytes(Player().GetMessageBuffer()->Bytes()); })},
+        {"create-account", Answer<ClientNetworkServiceOps::ReplyCreateAccount>(AccountResult::Success)},
+        {"login", Answer<ClientNetworkServiceOps::ReplyLogin>(LoginResult::Success, [] {
+             auto reply = std::make_shared<LoginReplyMessage>();
+             reply->loginToken = "token-1";
+             return reply;
+         }())},
+        {"download", Answer<ClientNetworkServiceOps::ReplyDownloadCloudDocument>(CloudStorageResult::Success, Package())},
     };
     for (const auto& message : messages) {
         for (const CodecSetting& setting : kCodecSettings) {
             const ScopedCodecSetting scoped(setting);
-            seeds.Add(std::string(message.name) + "-" + setting.name, TheConnection().Encoded(message.type, message.write));
+            seeds.Add(std::string(message.name) + "-" + setting.name, TheConnection().Encoded(message.write));
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "services/account/ServerNetworkServiceProxy.h"
 #include "services/client/ClientService.h"
 #include "services/network/NetworkCore.h"
+#include "tests/services/client/ServiceSamples.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/ScopedLogLevel.h"
 #include "tests/support/TestPeer.h"
@@ -26,6 +27,24 @@ protected:
     ClientNetworkServiceTest() {
         core.Init("10.0.0.5", 9050);
         peer.ConnectCore();
+    }
+
+    // Sends the answer with a value in each argument (a push with its identifier as the change
+    // set), pumps, and gives the line its event should have heard.
+    template <class Op>
+    std::string SendSample() {
+        using Samples = testsupport::Samples<Op>;
+        const auto id = static_cast<std::uint16_t>(Op::MsgType);
+        std::string expected = std::string(Op::OperationName) + "(";
+        if constexpr (Samples::Available) {
+            std::apply([this](const auto&... value) { peer.Answer<Op>(value...); }, Samples::MakeValues());
+            expected += Samples::ShowValues(Samples::MakeValues());
+        } else {
+            peer.Send(id, [id](MessageBuffer& m) { m.WriteU32(id); });
+            expected += "change set " + std::to_string(id);
+        }
+        core.GetMessage();
+        return expected + ")";
     }
 
     testsupport::ScopedLogLevel level{LogLevel::Warn};
@@ -59,6 +78,25 @@ TEST_F(ClientNetworkServiceTest, AShared39017ReachesOnlyTheAccountEventWithTheRe
     peer.Answer<ClientNetworkServiceOps::ReplyCreateAccount>(AccountResult::AccountAlreadyExists);
     core.GetMessage();
     EXPECT_EQ(calls, Calls{"account 4"});
+    EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 0u);
+}
+
+// Every answer, sent with a value in each argument (a push with a change set), reaches its own
+// event and no other, with those values.
+TEST_F(ClientNetworkServiceTest, EveryAnswerReachesOnlyItsOwnEventWithItsValues) {
+    core.Handlers().AddHandlers(account.Handlers());
+#define QUILLAN_HEAR_ACCOUNT(Name, Id, ...) \
+    testsupport::Samples<ClientNetworkServiceOps::Name>::Hear(account.Name##Event(), #Name, calls);
+    QUILLAN_CLIENT_NETWORK_SERVICE_OPERATIONS(QUILLAN_HEAR_ACCOUNT)
+#undef QUILLAN_HEAR_ACCOUNT
+    int answers = 0;
+#define QUILLAN_SEND_ACCOUNT(Name, Id, ...)                                    \
+    calls.clear();                                                             \
+    EXPECT_EQ(calls, Calls{SendSample<ClientNetworkServiceOps::Name>()}) << #Name; \
+    ++answers;
+    QUILLAN_CLIENT_NETWORK_SERVICE_OPERATIONS(QUILLAN_SEND_ACCOUNT)
+#undef QUILLAN_SEND_ACCOUNT
+    EXPECT_EQ(answers, 20);
     EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 0u);
 }
 

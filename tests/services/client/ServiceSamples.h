@@ -38,6 +38,8 @@
 #include "services/client/StyleListMessage.h"
 #include "services/client/SystemEventMessage.h"
 #include "services/client/ViewAdReplyMessage.h"
+#include "services/save/CloudDocumentPackage.h"
+#include "services/save/CloudPatchPackage.h"
 
 namespace testsupport {
 
@@ -93,6 +95,25 @@ inline constexpr PayloadJson kPayloadJson<Vantor::Quillan::PlatformInfo>{
     R"({"devicePlatform":0,"dataEyeID":"","channelID":"","clientVersionCode":""})",
     R"({"devicePlatform":1,"dataEyeID":"de-5","channelID":"ch-2","clientVersionCode":"103"})"};
 
+// The cloud copy's records, which the account protocol carries as objects.
+template <>
+inline constexpr PayloadJson kPayloadJson<Vantor::Quillan::CloudDocumentPackage>{
+    R"({"player":{"docVersion":0,"hash":"","data":""},"inventory":{"docVersion":0,"hash":"","data":""},)"
+    R"("state":{"docVersion":0,"hash":"","data":""},"version":{"docVersion":0,"hash":"","data":""}})",
+    R"({"player":{"docVersion":7,"hash":"5d41402abc4b2a76b9719d911017c592","data":"{\"Gold\":5}"},)"
+    R"("inventory":{"docVersion":1,"hash":"","data":"{}"},"state":{"docVersion":-2,"hash":"x","data":"[]"},)"
+    R"("version":{"docVersion":2147483647,"hash":"","data":"{\"名\":1}"}})"};
+template <>
+inline constexpr PayloadJson kPayloadJson<Vantor::Quillan::CloudPatchPackage>{
+    R"({"player":{"sourceDocVersion":0,"targetDocVersion":0,"hash":"","diff":""},)"
+    R"("inventory":{"sourceDocVersion":0,"targetDocVersion":0,"hash":"","diff":""},)"
+    R"("state":{"sourceDocVersion":0,"targetDocVersion":0,"hash":"","diff":""},)"
+    R"("version":{"sourceDocVersion":0,"targetDocVersion":0,"hash":"","diff":""}})",
+    R"({"player":{"sourceDocVersion":3,"targetDocVersion":4,"hash":"ab","diff":"[{\"op\":\"replace\",\"path\":\"/Gold\",\"value\":9}]"},)"
+    R"("inventory":{"sourceDocVersion":1,"targetDocVersion":1,"hash":"","diff":""},)"
+    R"("state":{"sourceDocVersion":0,"targetDocVersion":1,"hash":"c","diff":"[]"},)"
+    R"("version":{"sourceDocVersion":5,"targetDocVersion":6,"hash":"d","diff":"[]"}})"};
+
 // A record filled from its sample text.
 template <class R>
 std::shared_ptr<R> FilledPayload() {
@@ -108,7 +129,8 @@ struct Sample<bool> {
     static std::string Show(bool value) { return value ? "true" : "false"; }
 };
 template <class Number>
-    requires std::is_same_v<Number, std::int32_t> || std::is_same_v<Number, std::uint32_t>
+    requires std::is_same_v<Number, std::int32_t> || std::is_same_v<Number, std::uint32_t> ||
+             std::is_same_v<Number, std::int64_t>
 struct Sample<Number> {
     static Number Make() { return std::is_signed_v<Number> ? std::numeric_limits<Number>::min() : std::numeric_limits<Number>::max(); }
     static std::string Show(Number value) { return std::to_string(value); }
