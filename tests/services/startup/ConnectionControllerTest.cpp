@@ -9,12 +9,10 @@
 #include "engine/device/Network.h"
 #include "engine/loop/Runtime.h"
 #include "framework/log/EngineLogger.h"
-#include "services/network/MemoryTransport.h"
-#include "services/network/NetBufferPool.h"
-#include "services/network/NetClient.h"
 #include "services/startup/SessionController.h"
 #include "services/startup/TimeService.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/TestPeer.h"
 
 namespace {
 
@@ -23,19 +21,13 @@ using State = ConnectionController::NetworkState;
 
 constexpr double kFrame = 0.1;
 
-// The controller over a core of its own on an in-memory pair, whose other end plays the server;
+// The controller over a core of its own paired with the test peer, which plays the server;
 // the events it raises are noted with the frame's time.
 class ConnectionControllerTest : public testing::Test {
 protected:
     ConnectionControllerTest() {
         Vantor::EngineLogger::SetLogLevel(Vantor::LogLevel::Info);
         engine::Network::SetReachability(engine::NetworkReachability::ViaLocalNetwork);
-        core.SetTransportFactory([this](const NetPeerConfiguration& configuration) {
-            auto [ours, theirs] = MemoryTransport::CreatePair();
-            server = std::make_unique<NetClient>(configuration, std::move(theirs), pool);
-            server->Start();
-            return std::move(ours);
-        });
         controller.SetNetwork(core);
         const std::vector<std::pair<engine::Event<>*, std::string>> events = {
             {&controller.Connected(), "Connected"},
@@ -61,9 +53,8 @@ protected:
         }
     }
 
-    std::shared_ptr<NetBufferPool> pool = std::make_shared<NetBufferPool>();
-    std::unique_ptr<NetClient> server;
     NetworkCore core;
+    testsupport::TestPeer peer{core};
     engine::Runtime runtime{8};
     TimeService& time = runtime.CreateObject("Time").Attach<TimeService>();
     engine::SceneObject& object = runtime.CreateObject("Network");
@@ -90,7 +81,7 @@ TEST_F(ConnectionControllerTest, AConnectionMadeRaisesConnectedAndPutsTheSession
 TEST_F(ConnectionControllerTest, ALostConnectionIsTriedThreeTimesFiveSecondsApartThenFails) {
     controller.Connect();
     Run(1);
-    server->Shutdown("gone");
+    peer.Server()->Shutdown("gone");
     Run(20);
     EXPECT_EQ(raised, (std::vector<std::string>{"Connected@0", "Disconnected@1", "ReconnectionFailed@16"}));
     EXPECT_EQ(log.Count("DoReconnection: counter="), 3u);
@@ -99,19 +90,19 @@ TEST_F(ConnectionControllerTest, ALostConnectionIsTriedThreeTimesFiveSecondsApar
     EXPECT_FALSE(controller.RetryConnection());
 
     // No new series after that, but a manual Reconnect still connects.
-    server->Start();
+    peer.Server()->Start();
     controller.Reconnect();
     Run(1);
     EXPECT_EQ(raised.back(), "Reconnected@21");
     EXPECT_EQ(controller.CurrentState(), State::Connected);
-    server->Shutdown("gone again");
+    peer.Server()->Shutdown("gone again");
     Run(10);
     EXPECT_EQ(raised.back(), "Disconnected@22");
     EXPECT_EQ(log.Count("DoReconnection: counter="), 3u);
 }
 
 TEST_F(ConnectionControllerTest, AServerThatNeverAnswersTimesOutAndNoNetworkIsRefused) {
-    server->Shutdown("not there");
+    peer.Server()->Shutdown("not there");
     ASSERT_TRUE(controller.Connect());
     Run(4.5);
     EXPECT_TRUE(raised.empty());

@@ -10,12 +10,10 @@
 #include "engine/device/Network.h"
 #include "engine/loop/Runtime.h"
 #include "framework/log/EngineLogger.h"
-#include "services/network/MemoryTransport.h"
-#include "services/network/NetBufferPool.h"
-#include "services/network/NetClient.h"
 #include "services/startup/ConnectionController.h"
 #include "services/startup/TimeService.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/TestPeer.h"
 
 namespace {
 
@@ -25,18 +23,13 @@ using Session = SessionController::SessionState;
 constexpr double kFrame = 0.1;
 constexpr const char* kDevice = "0123456789abcdef0123456789abcdef";
 
-// The session over a connection controller on an in-memory pair; the requests it sends are noted.
+// The session over a connection controller whose core is paired with the test peer; the requests
+// it sends are noted.
 class SessionControllerTest : public testing::Test {
 public:
     SessionControllerTest() {
         Vantor::EngineLogger::SetLogLevel(Vantor::LogLevel::Info);
         engine::Network::SetReachability(engine::NetworkReachability::ViaLocalNetwork);
-        core.SetTransportFactory([this](const NetPeerConfiguration& configuration) {
-            auto [ours, theirs] = MemoryTransport::CreatePair();
-            server = std::make_unique<NetClient>(configuration, std::move(theirs), pool);
-            server->Start();
-            return std::move(ours);
-        });
         connection.SetNetwork(core);
         SessionController::Parts parts;
         parts.login = [this](std::shared_ptr<AccountArgs> args) {
@@ -71,9 +64,8 @@ public:
         return reply;
     }
 
-    std::shared_ptr<NetBufferPool> pool = std::make_shared<NetBufferPool>();
-    std::unique_ptr<NetClient> server;
     NetworkCore core;
+    testsupport::TestPeer peer{core};
     engine::Runtime runtime{8};
     TimeService& time = runtime.CreateObject("Time").Attach<TimeService>();
     engine::SceneObject& object = runtime.CreateObject("Network");
@@ -140,7 +132,7 @@ TEST_F(SessionControllerTest, AReconnectionAfterALoginSendsTheTokenOnlyWhenTheGa
     for (const bool loggedInStart : {false, true}) {
         session.startGameLoggedIn = loggedInStart;
         sent.clear();
-        server->Disconnect("blip");
+        peer.Server()->Disconnect("blip");
         Run(0.5);  // the controller reconnects at once
         EXPECT_EQ(log.Count("Re-Reconnect"), loggedInStart ? 2u : 1u);
         EXPECT_EQ(sent, loggedInStart ? std::vector<std::string>{std::string("Reconnect tok ") + kDevice}
