@@ -62,4 +62,9 @@ std::string DeviceIdentifier::Current() {
     return *current;
 }
 
+std::string DeviceIdentifier::Masked(std::string_view identifier) {
+    constexpr size_t kShown = 4;
+    return std::string(identifier.substr(0, kShown)) + "…";
+}
+
 }  // namespace engine

@@ -25,6 +25,9 @@ public:
 
     static std::string Generate();
     static bool IsValid(std::string_view identifier);
+    // The identifier as a log line may show it: its first four characters and "…". It is the
+    // online login's credential, so it is never logged whole.
+    static std::string Masked(std::string_view identifier);
 };
 
 }  // namespace engine

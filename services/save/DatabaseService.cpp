@@ -10,6 +10,7 @@
 #include "engine/time/DateTime.h"
 #include "framework/log/EngineLogger.h"
 #include "framework/json/JsonExtension.h"
+#include "framework/utility/HashUtility.h"
 #include "services/save/EncryptionService.h"
 
 namespace Vantor::Quillan {
@@ -24,6 +25,17 @@ std::array<std::filesystem::path, 5> PathsIn(const std::filesystem::path& folder
     std::array<std::filesystem::path, 5> paths;
     for (size_t i = 0; i < paths.size(); ++i) paths[i] = folder / kFileNames[i];
     return paths;
+}
+
+// The counter of a document kind, in the order of DatabaseService::Kind.
+template <class M>
+auto& CounterIn(M& metadata, int kind) {
+    switch (kind) {
+        case 0: return metadata.playerDocVersion;
+        case 1: return metadata.inventoryDocVersion;
+        case 2: return metadata.stateDocVersion;
+        default: return metadata.versionDocVersion;
+    }
 }
 
 std::unique_ptr<DatabaseService>& Slot() {
@@ -73,6 +85,12 @@ std::filesystem::path DatabaseService::GetBackupPath(const std::filesystem::path
 // Loading ----------------------------------------------------------------------------------------
 
 bool DatabaseService::Load() {
+    const bool created = LoadSave();
+    RefreshTexts();
+    return created;
+}
+
+bool DatabaseService::LoadSave() {
     if (!encryption_) {
         logger.Error("There is no key material for the save files: the save in {0} is left as it is, and "
                      "nothing is written this session",
@@ -255,16 +273,47 @@ bool DatabaseService::Snapshot(Kind kind, const engine::Object* document) {
         logger.Error("File {0} is not saved: there is no document before Load", paths_[kind].string());
         return false;
     }
-    try {
-        pending_[kind].text.Refresh(*document);
-    } catch (const std::exception& error) {
-        logger.Error(error);
+    if (!Refresh(kind, document)) {
         logger.Error("File {0} is not saved: the document has no JSON form", paths_[kind].string());
         return false;
     }
     const std::lock_guard lock(mutex_);
     pending_[kind].flagged = true;
     return true;
+}
+
+bool DatabaseService::Refresh(Kind kind, const engine::Object* document) {
+    try {
+        pending_[kind].text.Refresh(*document);
+        return true;
+    } catch (const std::exception& error) {
+        logger.Error(error);
+        return false;
+    }
+}
+
+void DatabaseService::RefreshTexts() {
+    const std::array<const engine::Object*, kDocumentKinds> documents = {playerDoc_.get(), inventoryDoc_.get(),
+                                                                         stateDoc_.get(), versionDoc_.get()};
+    for (int kind = 0; kind < kDocumentKinds; ++kind) {
+        if (documents[kind]) Refresh(static_cast<Kind>(kind), documents[kind]);
+    }
+}
+
+CloudDocumentPackage DatabaseService::CreateDocumentPackage() const {
+    CloudDocumentPackage package;
+    FillCloudDocument(kPlayer, package.player);
+    FillCloudDocument(kInventory, package.inventory);
+    FillCloudDocument(kState, package.state);
+    FillCloudDocument(kVersion, package.version);
+    return package;
+}
+
+void DatabaseService::FillCloudDocument(Kind kind, CloudDocument& document) const {
+    document.data = pending_[kind].text.Text();
+    document.hash = HashUtility::GetMD5Hash(document.data);
+    const std::lock_guard lock(mutex_);
+    document.docVersion = CounterIn(metadataDoc_, kind);
 }
 
 void DatabaseService::UpdateAll() {
@@ -320,14 +369,7 @@ bool DatabaseService::SaveDocuments() {
     return succeeded;
 }
 
-int32_t& DatabaseService::Counter(Kind kind) {
-    switch (kind) {
-        case kPlayer: return metadataDoc_.playerDocVersion;
-        case kInventory: return metadataDoc_.inventoryDocVersion;
-        case kState: return metadataDoc_.stateDocVersion;
-        default: return metadataDoc_.versionDocVersion;
-    }
-}
+int32_t& DatabaseService::Counter(Kind kind) { return CounterIn(metadataDoc_, kind); }
 
 bool DatabaseService::SaveToJson(const std::string& json, const std::filesystem::path& path) const {
     if (!encryption_) return false;

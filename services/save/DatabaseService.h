@@ -38,8 +38,12 @@
 // flagged and the worker tries again after a back-off (Settings::retry), or on the next Update.
 // Shutdown waits for the last pass, with one last attempt at a failing write, and then ends.
 //
-// Threads: everything here is called on the main thread. The worker reads only the texts, never
-// a document (Document.h).
+// CreateDocumentPackage gives the cloud copy of the four documents: the texts of their last
+// Update (or of Load) with their digests and write counters. It reads only those texts, so any
+// thread may call it; a text flagged but not yet written keeps the counter of its last write.
+//
+// Threads: everything else here is called on the main thread. The worker reads only the texts,
+// never a document (Document.h).
 
 #include <array>
 #include <atomic>
@@ -58,6 +62,7 @@
 #include "engine/io/IFileSystem.h"
 #include "framework/json/JsonCache.h"
 #include "framework/loading/DataManager.h"
+#include "services/save/CloudDocumentPackage.h"
 #include "services/save/GameSaveManager.h"
 #include "services/save/Metadata.h"
 #include "services/save/SaveEncryption.h"
@@ -113,6 +118,8 @@ public:
     void Update(const Version& version);
     // Flags all four and writes them on the calling thread.
     void UpdateAll();
+    // The documents as the cloud copy holds them; any thread.
+    CloudDocumentPackage CreateDocumentPackage() const;
     // Lets the worker finish and joins it. Later Updates are refused (logged).
     void Shutdown();
 
@@ -162,6 +169,11 @@ private:
     };
 
     static Settings Defaults();
+    bool LoadSave();
+    // Brings the four texts up to the held documents without flagging them.
+    void RefreshTexts();
+    bool Refresh(Kind kind, const engine::Object* document);
+    void FillCloudDocument(Kind kind, CloudDocument& document) const;
     static void LogBackupLoaded(const std::filesystem::path& path);
     bool VerifyFile() const;
     bool LoadData();

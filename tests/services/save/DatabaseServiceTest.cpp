@@ -18,6 +18,7 @@
 #include "engine/io/PosixFileSystem.h"
 #include "engine/resources/Resources.h"
 #include "framework/loading/DataManager.h"
+#include "framework/utility/HashUtility.h"
 #include "framework/log/EngineLogger.h"
 #include "services/save/Metadata.h"
 #include "services/save/SaveHelper.h"
@@ -671,6 +672,36 @@ TEST_P(DatabaseServiceTest, AFileIsItsDocumentAtItsLastUpdateWhateverOrderThePus
     save->Update(state);
     save->Worker().WaitUntilIdle();
     EXPECT_EQ(StoredText("State.json"), SaveHelper::ToJson(state));
+}
+
+// The cloud copy: a loaded save gives the texts of its files at once (no Update since Load), and a
+// write moves the document's text and counter together.
+TEST_P(DatabaseServiceTest, TheCloudPackageHoldsEachDocumentsTextDigestAndWriteCounter) {
+    MakeSave();
+    const auto save = Loaded(false);
+    const CloudDocumentPackage loaded = save->CreateDocumentPackage();
+    const std::vector<std::pair<const CloudDocument*, std::string>> documents = {
+        {&loaded.player, "Player.json"},
+        {&loaded.inventory, "Inventory.json"},
+        {&loaded.state, "State.json"},
+        {&loaded.version, "Version.json"}};
+    for (const auto& [document, file] : documents) {
+        EXPECT_EQ(document->data, StoredText(file)) << file;
+        EXPECT_EQ(document->hash, Vantor::HashUtility::GetMD5Hash(document->data)) << file;
+    }
+    EXPECT_EQ((std::vector<int32_t>{loaded.player.docVersion, loaded.inventory.docVersion, loaded.state.docVersion,
+                                    loaded.version.docVersion}),
+              Counters());
+
+    save->FindPlayer()->SetGold(5);
+    save->Update(*save->FindPlayer());
+    save->Worker().WaitUntilIdle();
+    const CloudDocumentPackage written = save->CreateDocumentPackage();
+    EXPECT_EQ(written.player.docVersion, loaded.player.docVersion + 1);
+    EXPECT_EQ(written.player.data, StoredText("Player.json"));
+    EXPECT_NE(written.player.hash, loaded.player.hash);
+    EXPECT_EQ(written.state.docVersion, loaded.state.docVersion);
+    EXPECT_EQ(written.state.hash, loaded.state.hash);
 }
 
 INSTANTIATE_TEST_SUITE_P(Encryption, DatabaseServiceTest, testing::Bool(),
